@@ -1,0 +1,52 @@
+#include "engine/core/Component.h"
+
+#include "engine/app/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return _gameObject->transform(); }
+
+std::string Component::TypeName() const {
+    if (const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*this))) return type->name;
+    return typeid(*this).name();
+}
+
+void Component::SetEnabled(bool enabled) { _gameObject->world().SetComponentEnabled(this, enabled); }
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !IsDestroyed() && _gameObject && _gameObject->activeInHierarchy();
+}
+
+bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
+
+Routine Component::StartRoutine(Routine routine) {
+    if (IsDestroyed() || !_gameObject->activeInHierarchy()) {
+        Log::Error("{} couldn't be started because the game object '{}' is inactive", routine.ToString(), _gameObject->name);
+        return routine;
+    }
+    _gameObject->world().scheduler().Start(Id(), routine);
+    return routine;
+}
+
+void Component::StopRoutine(const Routine& routine) { _gameObject->world().scheduler().Stop(Id(), routine); }
+
+void Component::StopAllRoutines() { _gameObject->world().scheduler().StopRoutines(Id()); }
+
+TimerHandle Component::After(float seconds, std::function<void()> fn) {
+    if (IsDestroyed()) return {};
+    return _gameObject->world().scheduler().After(Id(), seconds, std::move(fn));
+}
+
+TimerHandle Component::NextFrame(std::function<void()> fn) {
+    if (IsDestroyed()) return {};
+    return _gameObject->world().scheduler().NextFrame(Id(), std::move(fn));
+}
+
+void Component::CancelTimer(TimerHandle timer) { _gameObject->world().scheduler().Cancel(timer); }
+
+} // namespace engine

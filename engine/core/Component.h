@@ -1,0 +1,99 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The world calls the lifecycle hooks below in the
+// frame order written down in World.h; override the ones you need.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/Scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    /// The registered type name ("Launcher"), or the C++ type when unregistered.
+    std::string TypeName() const;
+
+    bool enabled() const { return _enabled; }
+    /// Enables or disables the component; OnEnable/OnDisable follow when its object is active.
+    void SetEnabled(bool enabled);
+    /// True when enabled and its object is active in the hierarchy (and not destroyed).
+    bool IsActiveAndEnabled() const;
+
+    // ---- lifecycle hooks -----------------------------------------------------------------------
+    /// Once, when the component first goes live with its object active (at creation, usually).
+    virtual void Awake() {}
+    /// Each time it becomes enabled and active.
+    virtual void OnEnable() {}
+    /// Once, before its first Update.
+    virtual void Start() {}
+    /// Every frame while enabled and active.
+    virtual void Update() {}
+    /// Every frame after all Update work, routines and timers.
+    virtual void LateUpdate() {}
+    /// Every physics step while enabled and active.
+    virtual void FixedUpdate() {}
+    /// Each time it stops being enabled and active (also just before destruction).
+    virtual void OnDisable() {}
+    /// Once, when it is destroyed (with its object, or alone).
+    virtual void OnDestroy() {}
+    /// The application gained (true) or lost (false) focus.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    /// The application was paused (true) or resumed (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The application is quitting.
+    virtual void OnApplicationQuit() {}
+    // Physics callbacks, delivered in the physics step to every component of the objects involved.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+
+    // ---- routines and timers owned by this component --------------------------------------------
+    /// Starts a routine owned by this component; runs up to its first wait before returning.
+    /// Refused (logged) when the object is inactive. Routines stop when the object is deactivated
+    /// or the component destroyed.
+    Routine StartRoutine(Routine routine);
+    void StopRoutine(const Routine& routine);
+    void StopAllRoutines();
+    /// Calls fn once after seconds of game time; cancelled when this component is destroyed.
+    TimerHandle After(float seconds, std::function<void()> fn);
+    /// Calls fn once on the next frame; cancelled when this component is destroyed.
+    TimerHandle NextFrame(std::function<void()> fn);
+    void CancelTimer(TimerHandle timer);
+
+    // ---- lookups on the same object --------------------------------------------------------------
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    bool CompareTag(const std::string& tag) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableDelivered = false;  // OnEnable was called and OnDisable not yet
+    bool _live = false;             // registered in the world's lists
+};
+
+} // namespace engine

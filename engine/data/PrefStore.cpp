@@ -1,0 +1,111 @@
+#include "engine/data/PrefStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Log.h"
+#include "engine/core/World.h"
+#include "engine/data/AtomicFile.h"
+
+namespace engine {
+
+void PrefStore::Open(std::string path) {
+    _path = std::move(path);
+    _values.clear();
+    _dirty = false;
+    _corruptKept = true;
+    if (_path.empty()) return;
+    std::optional<std::string> text = ReadTextFile(_path);
+    if (!text) return;
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Error("Preferences file {} is not a JSON object; starting with empty preferences", _path);
+        _corruptKept = false;
+        return;
+    }
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it->is_number_integer()) _values[it.key()] = it->get<int>();
+        else if (it->is_string()) _values[it.key()] = it->get<std::string>();
+        else Log::Error("Preferences file {}: value of \"{}\" is neither a whole number nor a text; ignored", _path, it.key());
+    }
+}
+
+int PrefStore::GetInt(const std::string& key, int fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : fallback;
+}
+
+void PrefStore::SetInt(const std::string& key, int value) {
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == Value(value)) return;
+    _values[key] = value;
+    _dirty = true;
+}
+
+std::string PrefStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : fallback;
+}
+
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == Value(value)) return;
+    _values[key] = value;
+    _dirty = true;
+}
+
+void PrefStore::DeleteKey(const std::string& key) {
+    if (_values.erase(key) != 0) _dirty = true;
+}
+
+void PrefStore::DeleteAll() {
+    if (_values.empty()) return;
+    _values.clear();
+    _dirty = true;
+}
+
+void PrefStore::FlushIfChanged() {
+    if (_dirty) Flush();
+}
+
+void PrefStore::Flush() {
+    if (_path.empty()) {
+        _dirty = false;
+        return;
+    }
+    if (!_corruptKept) {
+        std::string copy = KeepCorruptCopy(_path);
+        if (copy.empty()) {
+            Log::Error("Preferences file {} is corrupt and cannot be copied aside; not overwriting it", _path);
+            return;
+        }
+        Log::Warning("Corrupt preferences file kept as {}", copy);
+        _corruptKept = true;
+    }
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : _values)
+        std::visit([&](const auto& v) { json[key] = v; }, value);
+    std::string error;
+    if (!WriteTextFileAtomic(_path, json.dump(), &error)) {
+        Log::Error("Preferences not saved: {}", error);
+        return;
+    }
+    _dirty = false;
+}
+
+namespace {
+PrefStore& Store() { return World::Current().prefs(); }
+} // namespace
+
+int Prefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
+void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return Store().GetString(key, fallback); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+void Prefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+void Prefs::Save() { Store().Flush(); }
+
+} // namespace engine

@@ -1,0 +1,355 @@
+#pragma once
+// Field reflection: each component or record class declares its designer fields once,
+//
+//   class Spinner : public engine::Component {
+//   public:
+//       float speed = 90;
+//       static void Reflect(engine::Fields<Spinner>& f) { f("speed", &Spinner::speed); }
+//   };
+//
+// and that one declaration serves loading (absent fields keep their defaults), template overrides,
+// Instantiate (fields are copied, references into the copied tree re-pointed) and the state dump.
+// A derived class lists its base's fields first with f.Inherit<Base>().
+//
+// Field kinds: bool, integers, float, double, std::string, enums (number, or name when the enum
+// declares EnumNames), Vec2/3/4 and Color (number arrays; colours also "#RRGGBB[AA]"), Quat (Euler
+// degrees [x, y, z]), Curve, Ref<T> (a path in the same file, {"template": "<content path>"} or
+// null), std::vector of any kind, and nested records that have a Reflect of their own.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+/// JSON that keeps members in the order written: records are written in declared field order.
+using Json = nlohmann::ordered_json;
+/// Maps an object of a copied tree to its copy (anything else to itself).
+using Remap = std::function<Object*(Object*)>;
+
+/// What a field needs from whoever is reading a file: references and error messages.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    /// Resolves a reference value (a path in the file, {"template": ...}, or null) and calls
+    /// assign with the target. The loader may call assign later, once the whole file is built.
+    /// accepts tells whether an object is of the wanted kind; wanted names the kind in errors.
+    virtual void ResolveReference(const Json& value, const std::function<Object*(Object*)>& pick,
+                                  const char* wanted, std::function<void(Object*)> assign) = 0;
+    /// An error naming the file and the current path inside it.
+    DataError Error(const std::string& what) const { return DataError(file, path, what); }
+
+    std::string file;
+    std::string path;
+    /// False for lenient reading (stored records): unknown members are skipped, not errors.
+    bool strict = true;
+};
+
+/// What a field needs when it is written (the state dump names referenced objects).
+class SaveContext {
+public:
+    virtual ~SaveContext() = default;
+    /// A text naming the referenced object (its path), or null when missing.
+    virtual Json ReferenceName(const Object* target) = 0;
+};
+
+/// Appends to the current path for error messages while alive.
+class PathScope {
+public:
+    PathScope(LoadContext& ctx, const std::string& segment) : _ctx(ctx), _saved(ctx.path) {
+        if (segment.empty()) return;
+        bool index = segment.front() == '[';
+        _ctx.path += (_ctx.path.empty() || index ? "" : ".") + segment;
+    }
+    ~PathScope() { _ctx.path = _saved; }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+
+private:
+    LoadContext& _ctx;
+    std::string _saved;
+};
+
+/// One declared field of class C, reached through a void* that points at a C.
+class FieldInfo {
+public:
+    explicit FieldInfo(std::string n) : name(std::move(n)) {}
+    virtual ~FieldInfo() = default;
+    virtual void Read(void* owner, const Json& value, LoadContext& ctx) const = 0;
+    virtual Json Write(const void* owner, SaveContext& ctx) const = 0;
+    virtual void Copy(const void* from, void* to, const Remap& remap) const = 0;
+    std::string name;
+};
+using FieldList = std::vector<std::unique_ptr<FieldInfo>>;
+
+template <class T, class Enable = void>
+struct Codec;
+
+template <class C>
+class Fields;
+
+template <class T>
+concept Reflected = requires(Fields<T>& f) { T::Reflect(f); };
+
+/// The declared fields of a reflected class, built once.
+template <Reflected T>
+const FieldList& FieldsOf();
+
+template <class C>
+class Fields {
+public:
+    explicit Fields(FieldList& list) : _list(list) {}
+
+    /// Declares a field under its name in the data files.
+    template <class F, class B>
+    Fields& operator()(const char* name, F B::*member) {
+        static_assert(std::is_base_of_v<B, C>);
+        _list.push_back(std::make_unique<Member<F>>(name, static_cast<F C::*>(member)));
+        return *this;
+    }
+    /// Declares the fields of a reflected base class (list them before the class's own).
+    template <Reflected B>
+    Fields& Inherit() {
+        static_assert(std::is_base_of_v<B, C>);
+        for (const auto& field : FieldsOf<B>()) _list.push_back(std::make_unique<FromBase<B>>(field.get()));
+        return *this;
+    }
+
+private:
+    template <class F>
+    struct Member final : FieldInfo {
+        Member(const char* n, F C::*m) : FieldInfo(n), member(m) {}
+        F C::*member;
+        void Read(void* owner, const Json& value, LoadContext& ctx) const override {
+            PathScope scope(ctx, name);
+            Codec<F>::Read(value, static_cast<C*>(owner)->*member, ctx);
+        }
+        Json Write(const void* owner, SaveContext& ctx) const override {
+            return Codec<F>::Write(static_cast<const C*>(owner)->*member, ctx);
+        }
+        void Copy(const void* from, void* to, const Remap& remap) const override {
+            Codec<F>::Copy(static_cast<const C*>(from)->*member, static_cast<C*>(to)->*member, remap);
+        }
+    };
+    template <class B>
+    struct FromBase final : FieldInfo {
+        explicit FromBase(const FieldInfo* f) : FieldInfo(f->name), base(f) {}
+        const FieldInfo* base;
+        void Read(void* owner, const Json& value, LoadContext& ctx) const override {
+            base->Read(static_cast<B*>(static_cast<C*>(owner)), value, ctx);
+        }
+        Json Write(const void* owner, SaveContext& ctx) const override {
+            return base->Write(static_cast<const B*>(static_cast<const C*>(owner)), ctx);
+        }
+        void Copy(const void* from, void* to, const Remap& remap) const override {
+            base->Copy(static_cast<const B*>(static_cast<const C*>(from)), static_cast<B*>(static_cast<C*>(to)), remap);
+        }
+    };
+    FieldList& _list;
+};
+
+template <Reflected T>
+const FieldList& FieldsOf() {
+    static const FieldList list = [] {
+        FieldList l;
+        Fields<T> f(l);
+        T::Reflect(f);
+        return l;
+    }();
+    return list;
+}
+
+/// Reads the members of a JSON object into fields. Absent fields keep their values; an unknown
+/// member is an error when ctx.strict, and skipped otherwise.
+void ReadFields(const FieldList& fields, void* owner, const Json& object, LoadContext& ctx);
+/// Writes every field, in declared order.
+Json WriteFields(const FieldList& fields, const void* owner, SaveContext& ctx);
+void CopyFields(const FieldList& fields, const void* from, void* to, const Remap& remap);
+
+/// Reads a reflected record from JSON (see ReadFields).
+template <Reflected T>
+void ReadRecord(const Json& object, T& record, LoadContext& ctx) { ReadFields(FieldsOf<T>(), &record, object, ctx); }
+template <Reflected T>
+Json WriteRecord(const T& record, SaveContext& ctx) { return WriteFields(FieldsOf<T>(), &record, ctx); }
+
+/// A SaveContext for records without references (stored files).
+class PlainSaveContext final : public SaveContext {
+public:
+    Json ReferenceName(const Object*) override { return nullptr; }
+};
+
+// ---- codecs ---------------------------------------------------------------------------------------
+
+/// Names for an enum's values, in value order from 0; specialise to read and write enums by name.
+template <class E>
+struct EnumNames {
+    static constexpr const char* const* names = nullptr;
+    static constexpr int count = 0;
+};
+
+[[noreturn]] void ThrowWrongType(LoadContext& ctx, const char* wanted, const Json& value);
+
+template <>
+struct Codec<bool> {
+    static void Read(const Json& v, bool& out, LoadContext& ctx) {
+        if (!v.is_boolean()) ThrowWrongType(ctx, "true or false", v);
+        out = v.get<bool>();
+    }
+    static Json Write(const bool& v, SaveContext&) { return v; }
+    static void Copy(const bool& from, bool& to, const Remap&) { to = from; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const Json& v, T& out, LoadContext& ctx) {
+        if (!v.is_number_integer()) ThrowWrongType(ctx, "a whole number", v);
+        out = v.get<T>();
+    }
+    static Json Write(const T& v, SaveContext&) { return v; }
+    static void Copy(const T& from, T& to, const Remap&) { to = from; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void Read(const Json& v, T& out, LoadContext& ctx) {
+        if (!v.is_number()) ThrowWrongType(ctx, "a number", v);
+        out = v.get<T>();
+    }
+    static Json Write(const T& v, SaveContext&) { return v; }
+    static void Copy(const T& from, T& to, const Remap&) { to = from; }
+};
+
+template <>
+struct Codec<std::string> {
+    static void Read(const Json& v, std::string& out, LoadContext& ctx) {
+        if (!v.is_string()) ThrowWrongType(ctx, "a text", v);
+        out = v.get<std::string>();
+    }
+    static Json Write(const std::string& v, SaveContext&) { return v; }
+    static void Copy(const std::string& from, std::string& to, const Remap&) { to = from; }
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& v, E& out, LoadContext& ctx) {
+        if (v.is_number_integer()) {
+            out = static_cast<E>(v.get<int>());
+            return;
+        }
+        if (v.is_string() && EnumNames<E>::names) {
+            for (int i = 0; i < EnumNames<E>::count; ++i)
+                if (v.get<std::string>() == EnumNames<E>::names[i]) {
+                    out = static_cast<E>(i);
+                    return;
+                }
+            throw ctx.Error("unknown value \"" + v.get<std::string>() + "\"");
+        }
+        ThrowWrongType(ctx, EnumNames<E>::names ? "a value name or number" : "a number", v);
+    }
+    static Json Write(const E& v, SaveContext&) {
+        int i = static_cast<int>(v);
+        if (EnumNames<E>::names && i >= 0 && i < EnumNames<E>::count) return EnumNames<E>::names[i];
+        return i;
+    }
+    static void Copy(const E& from, E& to, const Remap&) { to = from; }
+};
+
+/// Reads n numbers from a JSON array into out.
+void ReadNumbers(const Json& v, float* out, int n, LoadContext& ctx);
+Json WriteNumbers(const float* in, int n);
+
+template <int N>
+struct Codec<glm::vec<N, float, glm::defaultp>> {
+    using V = glm::vec<N, float, glm::defaultp>;
+    static void Read(const Json& v, V& out, LoadContext& ctx);
+    static Json Write(const V& v, SaveContext&) { return WriteNumbers(&v[0], N); }
+    static void Copy(const V& from, V& to, const Remap&) { to = from; }
+};
+template <>
+void Codec<Vec2>::Read(const Json& v, Vec2& out, LoadContext& ctx);
+template <>
+void Codec<Vec3>::Read(const Json& v, Vec3& out, LoadContext& ctx);
+/// Vec4 / Color: four numbers, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+void Codec<Vec4>::Read(const Json& v, Vec4& out, LoadContext& ctx);
+
+template <>
+struct Codec<Quat> {
+    static void Read(const Json& v, Quat& out, LoadContext& ctx);
+    static Json Write(const Quat& v, SaveContext&);
+    static void Copy(const Quat& from, Quat& to, const Remap&) { to = from; }
+};
+
+template <>
+struct Codec<Curve> {
+    static void Read(const Json& v, Curve& out, LoadContext& ctx);
+    static Json Write(const Curve& v, SaveContext&);
+    static void Copy(const Curve& from, Curve& to, const Remap&) { to = from; }
+};
+
+template <class T>
+struct Codec<Ref<T>> {
+    static void Read(const Json& v, Ref<T>& out, LoadContext& ctx) {
+        Ref<T>* target = &out;
+        ctx.ResolveReference(
+            v, [](Object* o) -> Object* { return Pick(o); }, typeid(T).name(),
+            [target](Object* o) { target->Reset(o ? dynamic_cast<T*>(o) : nullptr); });
+    }
+    static Json Write(const Ref<T>& v, SaveContext& ctx) {
+        if (!v) return nullptr;
+        return ctx.ReferenceName(dynamic_cast<const Object*>(v.Get()));
+    }
+    static void Copy(const Ref<T>& from, Ref<T>& to, const Remap& remap) {
+        T* target = from.Get();
+        Object* object = target ? dynamic_cast<Object*>(target) : nullptr;
+        to.Reset(object ? dynamic_cast<T*>(remap(object)) : nullptr);
+    }
+    /// From the object a path names, the one of the wanted kind (or nullptr).
+    static Object* Pick(Object* named);
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(const Json& v, std::vector<T>& out, LoadContext& ctx) {
+        if (!v.is_array()) ThrowWrongType(ctx, "a list", v);
+        out.clear();
+        out.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            PathScope scope(ctx, "[" + std::to_string(i) + "]");
+            Codec<T>::Read(v[i], out[i], ctx);
+        }
+    }
+    static Json Write(const std::vector<T>& v, SaveContext& ctx) {
+        Json out = Json::array();
+        for (const T& item : v) out.push_back(Codec<T>::Write(item, ctx));
+        return out;
+    }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const Remap& remap) {
+        to.clear();
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i) Codec<T>::Copy(from[i], to[i], remap);
+    }
+};
+
+template <Reflected T>
+struct Codec<T> {
+    static void Read(const Json& v, T& out, LoadContext& ctx) {
+        if (!v.is_object()) ThrowWrongType(ctx, "an object", v);
+        ReadFields(FieldsOf<T>(), &out, v, ctx);
+    }
+    static Json Write(const T& v, SaveContext& ctx) { return WriteFields(FieldsOf<T>(), &v, ctx); }
+    static void Copy(const T& from, T& to, const Remap& remap) { CopyFields(FieldsOf<T>(), &from, &to, remap); }
+};
+
+} // namespace engine
+
+#include "engine/data/ReflectionRefs.h"

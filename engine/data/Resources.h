@@ -1,0 +1,56 @@
+#pragma once
+// Resources: content loaded by content path. Content paths are relative to the content folder and
+// name a JSON file without its extension ("templates/Tile" → <content>/templates/Tile.json).
+// Resources of the game ("Config", "UI/Screens/ScreenGame", "DebugConsole") live under
+// <content>/resources/. Missing resources give nothing, so callers decide what a missing one means;
+// a resource that exists but is malformed throws DataError naming the file and the path inside it.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+
+class Resources {
+public:
+    explicit Resources(World& world);
+    ~Resources();
+
+    /// The JSON of <content>/resources/<path>.json, or nothing when there is no such file.
+    std::optional<Json> LoadJson(std::string_view path);
+    /// A resource read as a reflected record (unknown members are errors), or nullptr when absent.
+    template <Reflected T>
+    std::shared_ptr<T> Load(std::string_view path);
+    /// The template of <content>/resources/<path>.json, or nullptr when there is no such file.
+    GameObject* LoadTemplate(std::string_view path);
+
+    /// The template at a content path ("templates/Tile"), loaded once and kept; throws DataError
+    /// when it is missing or malformed. Templates are never live: Instantiate makes live copies.
+    GameObject* Template(std::string_view contentPath);
+    /// The file a content path names.
+    std::string FilePath(std::string_view contentPath) const;
+    bool Exists(std::string_view contentPath) const;
+
+private:
+    /// Reads a record from a resource file (the JSON and the context that resolves its references).
+    void ReadRecordFile(std::string_view path, const std::function<void(const Json&, LoadContext&)>& read);
+    World& _world;
+    std::map<std::string, GameObject*, std::less<>> _templates;
+    std::vector<std::string> _loading;  // templates being loaded, to report cycles
+};
+
+template <Reflected T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+    if (!Exists(std::string("resources/") + std::string(path))) return nullptr;
+    auto record = std::make_shared<T>();
+    ReadRecordFile(path, [&](const Json& json, LoadContext& ctx) { ReadRecord(json, *record, ctx); });
+    return record;
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// SceneManager: the build list (scene number → scene file) and scene loading and unloading.
+//
+// Asynchronous loads and unloads complete at the scene-load step of a later frame (never within
+// the call); their AsyncOperation becomes done then and sceneLoaded is raised after the new objects'
+// Awake / OnEnable and before their Start. A Single load replaces every loaded scene (objects
+// marked to survive scene loads stay); an Additive load adds to them. A scene file that fails to
+// load leaves the world as it was: the error (naming the file and the path inside it) is logged and
+// the operation never completes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/routine/AsyncOperation.h"
+
+namespace engine {
+
+class World;
+class Scene;
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    explicit SceneManager(World& world);
+    ~SceneManager();
+
+    /// Sets the build list: content paths of scene files by scene number ("scenes/Boot").
+    void SetBuildList(std::vector<std::string> scenePaths);
+    /// Reads the build list from <content>/build.json: {"scenes": ["scenes/Boot", ...]}.
+    /// Throws DataError naming the file when it is missing or malformed.
+    void LoadBuildList();
+    const std::vector<std::string>& BuildList() const { return _buildList; }
+
+    /// Loads a scene of the build list at once (the runner's first scene). Throws DataError.
+    Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Starts loading a scene of the build list; completes on a later frame.
+    AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    /// Starts unloading a loaded scene; completes on a later frame. Nothing to unload: nullptr.
+    AsyncOperationPtr UnloadSceneAsync(int buildIndex);
+    AsyncOperationPtr UnloadSceneAsync(Scene* scene);
+
+    Scene* GetActiveScene() const;
+    /// Makes a loaded scene the active one (where new objects go). False when not loaded.
+    bool SetActiveScene(Scene* scene);
+    /// The loaded scene with this build index, or nullptr.
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    int sceneCount() const;
+
+    /// Raised when a scene has loaded: the scene and how it was loaded.
+    Event<Scene*, LoadSceneMode> sceneLoaded;
+    /// Raised when a scene has been unloaded (its name).
+    Event<const std::string&> sceneUnloaded;
+
+    /// The scene-load step of the frame: finishes the loads and unloads that are due.
+    void CompletePending();
+
+private:
+    struct Pending;
+    Scene* Build(int buildIndex, LoadSceneMode mode);
+    World& _world;
+    std::vector<std::string> _buildList;
+    std::vector<std::unique_ptr<Pending>> _pending;
+};
+
+} // namespace engine

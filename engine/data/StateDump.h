@@ -1,0 +1,17 @@
+#pragma once
+// The state dump: the live scene graph as JSON, for --dump-state and for tests.
+//   {"frame", "time", "timeScale", "scenes": [{"name", "buildIndex", "active", "objects": [...]}]}
+// Objects marked to survive scene loads are listed in a scene named "persistent". Each object:
+// "name", "tag", "active" (its own flag), "position" (world), "components" (each {"type", and its
+// reflected fields by their names}) and "children". References are written as the referenced
+// object's path ("Root/Child" or "Root/Child:Type"). The same world state always gives the same text.
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+class World;
+
+/// The live scene graph of the world.
+Json DumpState(World& world);
+
+} // namespace engine

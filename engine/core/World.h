@@ -106,6 +106,10 @@ public:
     /// As Instantiate, placed at a world position and rotation.
     GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent = nullptr);
 
+    /// A detached deep copy of a tree (fields copied, references inside the tree re-pointed to the
+    /// copy); nothing runs until GoLive. Loaders use it to build template instances.
+    GameObject* CopyTree(const GameObject* original);
+
     /// The first active object with this name, or at this "/" path from a root.
     GameObject* Find(std::string_view nameOrPath) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -164,7 +168,6 @@ private:
     void FinalizeDestroy(Component* component);
     void Unlink(GameObject* object);
     GameObject* Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map);
-    GameObject* CopyTree(const GameObject* original);
     void Link(GameObject* root, Scene* scene, Transform* parent);
     void Awaken(GameObject* root);
     template <class F>

@@ -1,0 +1,189 @@
+// The order in which the world calls components: creation, activation, destruction, frames.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+namespace engine::testing {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { TheJournal().Clear(); }
+    Entries Log() const { return TheJournal().entries; }
+    TestWorld world;
+};
+
+TEST_F(Lifecycle, CreatingAnActiveObjectRunsAwakeAndOnEnableAtOnceAndStartBeforeTheFirstUpdate) {
+    GameObject* go = world.CreateObject("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable"}));
+    world.Frames(2);
+    // The second frame (at 1/60 s per frame) is the first to reach a 0.02 s physics step.
+    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.Update",
+                              "A.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentsOnAnInactiveObjectWaitForActivationToAwake) {
+    GameObject* go = world.CreateObject("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    world.Frames(1);
+    EXPECT_TRUE(Log().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEnablesItWithoutASecondAwakeOrStart) {
+    GameObject* parent = world.CreateObject("P");
+    GameObject* child = world.CreateObject("C", parent->transform());
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    world.Frames(1);
+    TheJournal().Clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    world.Frames(1);
+    parent->SetActive(true);
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.FixedUpdate", "C.FixedUpdate",
+                              "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AChildDeactivatedItselfStaysInactiveWhenItsParentIsReactivated) {
+    GameObject* parent = world.CreateObject("P");
+    GameObject* child = world.CreateObject("C", parent->transform());
+    child->AddComponent<Recorder>();
+    child->SetActive(false);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(Log(), (Entries{"C.Awake", "C.OnEnable", "C.OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndAComponentFirstEnabledLaterStartsThen) {
+    GameObject* go = world.CreateObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    world.Frames(2);
+    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+    TheJournal().Clear();
+    r->SetEnabled(true);
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyedObjectsTestAsMissingAtOnceAndGetOnDisableAndOnDestroyAtTheEndOfTheFrame) {
+    GameObject* go = world.CreateObject("A");
+    GameObject* child = world.CreateObject("B", go->transform());
+    go->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    Ref<GameObject> ref = go;
+    Ref<GameObject> childRef = child;
+    world.Frames(1);
+    TheJournal().Clear();
+
+    world.Destroy(go);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(Log().empty());
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(world.Find("A"), nullptr);
+    EXPECT_TRUE(world.activeScene()->rootObjects().empty());
+}
+
+// Destroys another object's component in its Update.
+class Killer : public Component {
+public:
+    Ref<GameObject> victim;
+    void Update() override {
+        TheJournal().Add("Killer.Update");
+        world().Destroy(victim.Get());
+    }
+    World& world() { return gameObject()->world(); }
+};
+
+TEST_F(Lifecycle, AnObjectDestroyedDuringUpdateGetsNoFurtherCallbacksThatFrame) {
+    GameObject* killer = world.CreateObject("K");
+    GameObject* victim = world.CreateObject("V");
+    killer->AddComponent<Killer>()->victim = victim;
+    victim->AddComponent<Recorder>();
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"V.Awake", "V.OnEnable", "V.Start", "Killer.Update", "V.OnDisable", "V.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, AReferenceThatOutlivesItsObjectStaysMissingWhenTheSlotIsReused) {
+    GameObject* first = world.CreateObject("First");
+    Ref<GameObject> ref = first;
+    ObjectId id = first->Id();
+    world.Destroy(first);
+    world.Frames(1);
+    // New objects may reuse the freed slot; the old handle must not find them.
+    for (int i = 0; i < 8; ++i) world.CreateObject("New" + std::to_string(i));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ObjectTable::Instance().Get(id), nullptr);
+}
+
+// Creates a recorder-carrying object during its first Update.
+class Spawner : public Component {
+public:
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        GameObject* go = gameObject()->world().CreateObject("Spawned");
+        go->AddComponent<Recorder>();
+    }
+};
+
+TEST_F(Lifecycle, ObjectsCreatedDuringUpdateAreFirstUpdatedOnTheNextFrame) {
+    world.CreateObject("S")->AddComponent<Spawner>();
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"Spawned.Awake", "Spawned.OnEnable"}));
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyingASingleComponentLeavesItsObject) {
+    GameObject* go = world.CreateObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    world.Destroy(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(go->components().size(), 1u);
+    EXPECT_EQ(world.Find("A"), go);
+}
+
+TEST_F(Lifecycle, FocusPauseAndQuitReachEnabledComponentsAndTheApplicationWideEvents) {
+    world.CreateObject("A")->AddComponent<Recorder>();
+    GameObject* off = world.CreateObject("Off");
+    off->AddComponent<Recorder>();
+    off->SetActive(false);
+    std::vector<std::string> app;
+    world.app().focusChanged.Subscribe([&](bool f) { app.push_back(f ? "focus" : "blur"); });
+    world.app().pauseChanged.Subscribe([&](bool p) { app.push_back(p ? "pause" : "resume"); });
+    world.app().quitting.Subscribe([&] { app.push_back("quit"); });
+    TheJournal().Clear();
+
+    world.QueueInput({.type = InputEvent::Type::Focus, .flag = false});
+    world.QueueInput({.type = InputEvent::Type::Pause, .flag = true});
+    world.QueueInput({.type = InputEvent::Type::Quit});
+    world.QueueInput({.type = InputEvent::Type::Quit});
+    world.Frames(1);
+    EXPECT_EQ(TheJournal().Only("A.")[0], "A.Focus(false)");
+    EXPECT_EQ(TheJournal().Only("A.")[1], "A.Pause(true)");
+    EXPECT_EQ(TheJournal().Only("A.")[2], "A.Quit");
+    EXPECT_TRUE(TheJournal().Only("Off.").empty());
+    EXPECT_EQ(app, (std::vector<std::string>{"blur", "pause", "quit"}));
+    EXPECT_TRUE(world.QuitDelivered());
+}
+
+} // namespace
+} // namespace engine::testing

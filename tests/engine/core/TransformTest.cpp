@@ -1,0 +1,113 @@
+// Transforms: world and local poses through the hierarchy, re-parenting, sibling order, lookups.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "support/TestWorld.h"
+
+namespace engine::testing {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+class Transforms : public ::testing::Test {
+protected:
+    TestWorld world;
+    GameObject* Make(const char* name, Transform* parent = nullptr) { return world.CreateObject(name, parent); }
+};
+
+TEST_F(Transforms, AChildsWorldPoseComposesItsParentsTranslationRotationAndScale) {
+    Transform* parent = Make("P")->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = Make("C", parent)->transform();
+    child->SetLocalPosition({0, 0, 1});
+    // Local +Z of a parent turned 90° about Y points along world +X; scaled by 2.
+    ExpectNear(child->position(), {12, 0, 0});
+    ExpectNear(child->forward(), {1, 0, 0});
+    ExpectNear(child->lossyScale(), {2, 2, 2});
+    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
+
+    child->SetPosition({10, 4, 0});
+    ExpectNear(child->localPosition(), {0, 2, 0});
+}
+
+TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
+    Transform* a = Make("A")->transform();
+    a->SetLocalPosition({5, 0, 0});
+    a->SetLocalEulerAngles({0, 180, 0});
+    Transform* kept = Make("Kept")->transform();
+    kept->SetLocalPosition({1, 2, 3});
+    Transform* local = Make("Local")->transform();
+    local->SetLocalPosition({1, 2, 3});
+
+    kept->SetParent(a, true);
+    local->SetParent(a, false);
+    ExpectNear(kept->position(), {1, 2, 3});
+    ExpectNear(local->localPosition(), {1, 2, 3});
+    // Turned 180° about Y, local +X maps to world −X: (5 − 1, 2, −3).
+    ExpectNear(local->position(), {4, 2, -3});
+    EXPECT_EQ(kept->parent(), a);
+    EXPECT_EQ(a->childCount(), 2);
+
+    kept->SetParent(nullptr, true);
+    ExpectNear(kept->position(), {1, 2, 3});
+    EXPECT_EQ(kept->gameObject()->scene(), world.activeScene());
+}
+
+TEST_F(Transforms, AnObjectCannotBecomeAChildOfItsOwnDescendant) {
+    Transform* a = Make("A")->transform();
+    Transform* b = Make("B", a)->transform();
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(Transforms, SiblingOrderCanBeChangedAndMovingToLastPutsAnObjectAtTheEnd) {
+    Transform* p = Make("P")->transform();
+    Transform* x = Make("X", p)->transform();
+    Transform* y = Make("Y", p)->transform();
+    Transform* z = Make("Z", p)->transform();
+    x->SetAsLastSibling();
+    EXPECT_EQ(p->children(), (std::vector<Transform*>{y, z, x}));
+    z->SetSiblingIndex(0);
+    EXPECT_EQ(p->children(), (std::vector<Transform*>{z, y, x}));
+    EXPECT_EQ(x->GetSiblingIndex(), 2);
+
+    Transform* root2 = Make("R2")->transform();
+    root2->SetAsFirstSibling();
+    EXPECT_EQ(world.activeScene()->rootObjects().front(), root2->gameObject());
+}
+
+TEST_F(Transforms, FindWalksNamePathsAndReparentingMovesActivation) {
+    GameObject* player = Make("Player");
+    GameObject* hand = Make("LeftHand", player->transform());
+    Make("Trigger", hand->transform());
+    EXPECT_EQ(player->transform()->Find("LeftHand/Trigger")->gameObject()->name, "Trigger");
+    EXPECT_EQ(player->transform()->Find("LeftHand/Missing"), nullptr);
+    EXPECT_EQ(world.Find("Player/LeftHand/Trigger")->name, "Trigger");
+    EXPECT_EQ(world.Find("Trigger")->name, "Trigger");
+
+    GameObject* off = Make("Off");
+    off->SetActive(false);
+    hand->transform()->SetParent(off->transform());
+    EXPECT_FALSE(hand->activeInHierarchy());
+    EXPECT_EQ(world.Find("Trigger"), nullptr);
+}
+
+TEST_F(Transforms, LookAtTurnsForwardTowardsTheTarget) {
+    Transform* t = Make("T")->transform();
+    t->SetLocalPosition({1, 0, 1});
+    t->LookAt({1, 0, 5});
+    ExpectNear(t->forward(), {0, 0, 1});
+    t->LookAt({-3, 0, 1});
+    ExpectNear(t->forward(), {-1, 0, 0});
+    ExpectNear(t->up(), {0, 1, 0});
+}
+
+} // namespace
+} // namespace engine::testing

@@ -69,7 +69,7 @@ float Curve::Evaluate(float t) const {
                                         [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& k0 = *(right - 1);
     const Keyframe& k1 = *right;
-    if (std::isinf(k0.outTangent)) return k0.value;
+    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
 
     const float dt = k1.time - k0.time;
     const float u = (t - k0.time) / dt;

@@ -64,6 +64,8 @@ TEST(Easing, TextbookValues) {
         {Ease::InOutElastic, 0.25f, 0.0119694f}, // -(2^-5 · sin(-49π/18)) / 2
         {Ease::OutBounce, 0.5f, 0.765625f},      // 7.5625 · (.5 - 1.5/2.75)² + .75
         {Ease::OutBounce, 0.2f, 0.3025f},        // 7.5625 · .04
+        {Ease::OutBounce, 0.8f, 0.94f},          // 7.5625 · (.8 - 2.25/2.75)² + .9375
+        {Ease::OutBounce, 0.95f, 0.98453125f},   // 7.5625 · (.95 - 2.625/2.75)² + .984375
         {Ease::InBounce, 0.5f, 0.234375f},
         {Ease::InOutBounce, 0.25f, 0.1171875f},
     };

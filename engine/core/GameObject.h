@@ -45,6 +45,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
     }
+    /// Adds a component; a Transform subclass (a UI rectangle) replaces the object's transform,
+    /// keeping its pose, parent and children.
     Component* AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
@@ -103,6 +105,7 @@ private:
     friend class Transform;
     GameObject(World& world, std::string name, std::unique_ptr<Transform> transform);
 
+    Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && _live && !_activeInHierarchy) return;

@@ -395,6 +395,11 @@ void World::OnReparent(GameObject* go, Scene* oldScene) {
     RefreshActive(go);
 }
 
+void World::ReplaceLiveComponent(Component* old, Component* fresh) {
+    std::replace(_components.begin(), _components.end(), old, fresh);
+    _scheduler.StopAll(old->Id());
+}
+
 GameObject* World::Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map) {
     GameObject* copy = CreateDetached(original->name);
     copy->tag = original->tag;

@@ -154,6 +154,7 @@ public:
     void AttachComponent(GameObject* object, Component* component);
     void SetComponentEnabled(Component* component, bool enabled);
     void OnReparent(GameObject* object, Scene* oldScene);
+    void ReplaceLiveComponent(Component* old, Component* fresh);
 
 private:
     void ApplyInput();

@@ -111,3 +111,33 @@ TEST_F(Transforms, LookAtTurnsForwardTowardsTheTarget) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class WideTransform : public Transform {
+public:
+    float width = 0;
+};
+
+TEST(TransformReplacement, AddingATransformSubclassReplacesThePlainOneKeepingPoseAndLinks) {
+    TestWorld world;
+    GameObject* parent = world.CreateObject("P");
+    GameObject* go = world.CreateObject("Go", parent->transform());
+    GameObject* child = world.CreateObject("Child", go->transform());
+    go->transform()->SetLocalPosition({1, 2, 3});
+    auto* wide = static_cast<WideTransform*>(go->AddComponent(std::make_unique<WideTransform>()));
+    EXPECT_EQ(go->transform(), wide);
+    EXPECT_EQ(go->components().size(), 1u);
+    EXPECT_EQ(wide->localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(wide->parent(), parent->transform());
+    EXPECT_EQ(parent->transform()->GetChild(0), wide);
+    EXPECT_EQ(child->transform()->parent(), wide);
+    world.Frames(2);  // the world's lists point at the new transform
+    world.Destroy(go);
+    world.Frames(1);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+} // namespace
+} // namespace engine::testing

@@ -25,7 +25,10 @@ void PrefStore::Open(std::string path) {
     for (auto it = json.begin(); it != json.end(); ++it) {
         if (it->is_number_integer()) _values[it.key()] = it->get<int>();
         else if (it->is_string()) _values[it.key()] = it->get<std::string>();
-        else Log::Error("Preferences file {}: value of \"{}\" is neither a whole number nor a text; ignored", _path, it.key());
+        else {
+            Log::Error("Preferences file {}: value of \"{}\" is neither a whole number nor a text; ignored", _path, it.key());
+            _corruptKept = false;  // the next write drops it: keep the file aside first
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/data/Reflection.h"
 
@@ -31,8 +32,15 @@ public:
     GameObject* LoadTemplate(std::string_view path);
 
     /// The template at a content path ("templates/Tile"), loaded once and kept; throws DataError
-    /// when it is missing or malformed. Templates are never live: Instantiate makes live copies.
+    /// when it is missing or malformed (or instances itself, directly or through others: the error
+    /// lists the chain of files). Templates are never live: Instantiate makes live copies. A failed
+    /// load keeps nothing: the templates first loaded for it are dropped again.
     GameObject* Template(std::string_view contentPath);
+    /// For loaders: the root of a template whose objects are built and whose references are being
+    /// resolved right now (so references may name it), or nullptr.
+    GameObject* BeingLoaded(std::string_view contentPath) const;
+    /// The content path of a loaded template's root, or empty for any other object.
+    std::string TemplatePathOf(const GameObject* object) const;
     /// The file a content path names.
     std::string FilePath(std::string_view contentPath) const;
     bool Exists(std::string_view contentPath) const;
@@ -41,8 +49,13 @@ private:
     /// Reads a record from a resource file (the JSON and the context that resolves its references).
     void ReadRecordFile(std::string_view path, const std::function<void(const Json&, LoadContext&)>& read);
     World& _world;
+    struct Loading {
+        std::string path;
+        GameObject* root = nullptr;  // set once its objects are built
+    };
     std::map<std::string, GameObject*, std::less<>> _templates;
-    std::vector<std::string> _loading;  // templates being loaded, to report cycles
+    std::vector<Loading> _loading;   // templates being loaded, outermost first (reports cycles)
+    std::vector<std::string> _fresh; // templates kept since the outermost load began
 };
 
 template <Reflected T>

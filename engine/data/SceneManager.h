@@ -4,9 +4,12 @@
 // Asynchronous loads and unloads complete at the scene-load step of a later frame (never within
 // the call); their AsyncOperation becomes done then and sceneLoaded is raised after the new objects'
 // Awake / OnEnable and before their Start. A Single load replaces every loaded scene (objects
-// marked to survive scene loads stay); an Additive load adds to them. A scene file that fails to
-// load leaves the world as it was: the error (naming the file and the path inside it) is logged and
-// the operation never completes.
+// marked to survive scene loads stay; sceneUnloaded is raised for each scene replaced); an
+// Additive load adds to them. A scene file that fails to load leaves the world as it was: the error
+// (naming the file and the path inside it) is logged and the operation never completes.
+//
+// Going live: the new scene is added (and, for Single, made active), then its roots go live one
+// by one in file order, Awake / OnEnable running in tree order within each.
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +61,17 @@ public:
 
 private:
     struct Pending;
-    Scene* Build(int buildIndex, LoadSceneMode mode);
+    /// Builds the scene file, then (only on success) replaces or adds to the loaded scenes, takes
+    /// the objects live, completes op (when given) and raises sceneLoaded. Throws DataError.
+    Scene* Build(int buildIndex, LoadSceneMode mode, AsyncOperation* op);
+    /// Removes a loaded scene (its objects are destroyed at the end of the frame) and settles the
+    /// unloads waiting for it; returns its name.
+    std::string Remove(Scene* scene);
+    bool IsLoaded(const Scene* scene) const;
+    bool InBuildList(int buildIndex) const;
+    /// "scene N is not in the build list (K scenes)".
+    std::string NotInBuildList(int buildIndex) const;
+    std::string BuildListFile() const;
     World& _world;
     std::vector<std::string> _buildList;
     std::vector<std::unique_ptr<Pending>> _pending;

@@ -1,0 +1,277 @@
+#include "engine/data/SceneLoader.h"
+
+#include <algorithm>
+#include <typeindex>
+
+#include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/LoadHelpers.h"
+#include "engine/data/Resources.h"
+
+namespace engine {
+
+namespace {
+
+/// Sets the error path for as long as it lives.
+class PathGuard {
+public:
+    PathGuard(LoadContext& ctx, std::string path) : _ctx(ctx), _saved(std::move(ctx.path)) { _ctx.path = std::move(path); }
+    ~PathGuard() { _ctx.path = std::move(_saved); }
+    PathGuard(const PathGuard&) = delete;
+    PathGuard& operator=(const PathGuard&) = delete;
+
+private:
+    LoadContext& _ctx;
+    std::string _saved;
+};
+
+std::string Indexed(const char* list, size_t index) { return std::string(list) + "[" + std::to_string(index) + "]"; }
+
+/// The first live component of a registered type on an object, or nullptr.
+Component* FirstOfType(const GameObject* go, const ComponentType& type) {
+    for (const auto& c : go->components())
+        if (!c->IsDestroyed() && std::type_index(typeid(*c)) == type.type) return c.get();
+    return nullptr;
+}
+
+/// The list under member, or nullptr when absent; anything but a list is an error.
+const Json* ListMember(const Json& entry, const char* member, LoadContext& ctx) {
+    if (!entry.contains(member)) return nullptr;
+    const Json& list = entry[member];
+    if (!list.is_array()) {
+        PathScope scope(ctx, member);
+        ThrowWrongType(ctx, "a list", list);
+    }
+    return &list;
+}
+
+template <class T>
+void ReadMember(const Json& entry, const char* member, T& out, LoadContext& ctx) {
+    PathScope scope(ctx, member);
+    Codec<T>::Read(entry[member], out, ctx);
+}
+
+} // namespace
+
+SceneLoader::SceneLoader(World& world, std::string f) : _world(world) { file = std::move(f); }
+
+SceneLoader::~SceneLoader() {
+    for (GameObject* root : _roots) _world.FreeDetached(root);
+}
+
+std::vector<GameObject*> SceneLoader::Release() {
+    std::vector<GameObject*> roots;
+    roots.swap(_roots);
+    return roots;
+}
+
+std::string SceneLoader::BuildScene(const Json& json, const std::string& defaultName) {
+    PathGuard top(*this, "");
+    if (!json.is_object()) ThrowWrongType(*this, "a scene object {\"name\", \"objects\"}", json);
+    CheckMembers(json, {"name", "objects"});
+    std::string name = defaultName;
+    if (json.contains("name")) ReadMember(json, "name", name, *this);
+    if (const Json* objects = ListMember(json, "objects", *this))
+        for (size_t i = 0; i < objects->size(); ++i) BuildObject((*objects)[i], Indexed("objects", i), nullptr);
+    return name;
+}
+
+GameObject* SceneLoader::BuildTemplate(const Json& json) { return BuildObject(json, "root", nullptr); }
+
+GameObject* SceneLoader::BuildObject(const Json& entry, const std::string& at, Transform* parent) {
+    PathGuard guard(*this, at);
+    if (!entry.is_object()) ThrowWrongType(*this, "an object", entry);
+    bool instance = entry.contains("template");
+    GameObject* go = nullptr;
+    if (instance) {
+        go = CopyTemplate(entry);
+    } else {
+        if (!entry.contains("name")) throw Error("missing \"name\" (or \"template\")");
+        std::string name;
+        ReadMember(entry, "name", name, *this);
+        go = _world.CreateDetached(name);
+    }
+    // Linked at once, so that a failure further down frees it with the rest.
+    if (parent) go->transform()->SetParent(parent, false);
+    else _roots.push_back(go);
+
+    if (instance && entry.contains("name")) ReadMember(entry, "name", go->name, *this);
+    path = at + "(" + go->name + ")";
+    ReadProperties(go, entry);
+    if (instance)
+        CheckMembers(entry, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
+    else
+        CheckMembers(entry, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+    if (instance && entry.contains("overrides")) ApplyOverrides(go, entry["overrides"]);
+    if (const Json* components = ListMember(entry, "components", *this))
+        for (size_t i = 0; i < components->size(); ++i) AddComponent(go, (*components)[i], i);
+    if (const Json* children = ListMember(entry, "children", *this))
+        for (size_t i = 0; i < children->size(); ++i) BuildObject((*children)[i], path + "/" + Indexed("children", i), go->transform());
+    return go;
+}
+
+GameObject* SceneLoader::CopyTemplate(const Json& entry) {
+    PathScope scope(*this, "template");
+    const Json& value = entry["template"];
+    if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
+    return _world.CopyTree(UseTemplate(_world.resources(), value.get<std::string>(), *this));
+}
+
+void SceneLoader::ReadProperties(GameObject* go, const Json& entry) {
+    if (entry.contains("tag")) ReadMember(entry, "tag", go->tag, *this);
+    if (entry.contains("layer")) ReadMember(entry, "layer", go->layer, *this);
+    if (entry.contains("active")) {
+        bool active = true;
+        ReadMember(entry, "active", active, *this);
+        go->SetActive(active);
+    }
+    Transform* t = go->transform();
+    if (entry.contains("position")) {
+        Vec3 position = t->localPosition();
+        ReadMember(entry, "position", position, *this);
+        t->SetLocalPosition(position);
+    }
+    if (entry.contains("rotation")) {
+        Quat rotation = t->localRotation();
+        ReadMember(entry, "rotation", rotation, *this);
+        t->SetLocalRotation(rotation);
+    }
+    if (entry.contains("scale")) {
+        Vec3 scale = t->localScale();
+        ReadMember(entry, "scale", scale, *this);
+        t->SetLocalScale(scale);
+    }
+}
+
+void SceneLoader::AddComponent(GameObject* go, const Json& entry, size_t index) {
+    PathScope scope(*this, Indexed("components", index));
+    if (!entry.is_object()) ThrowWrongType(*this, "a component {\"type\", fields...}", entry);
+    if (!entry.contains("type")) throw Error("missing \"type\"");
+    std::string typeName;
+    ReadMember(entry, "type", typeName, *this);
+    const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+    if (!type) throw Error("unknown component type \"" + typeName + "\"");
+    path += "(" + typeName + ")";
+    Component* component = go->AddComponent(type->Create());
+    ReadEnabled(component, entry);
+    type->ReadFields(*component, entry, *this);
+}
+
+void SceneLoader::ReadEnabled(Component* component, const Json& entry) {
+    if (!entry.contains("enabled")) return;
+    bool enabled = true;
+    ReadMember(entry, "enabled", enabled, *this);
+    component->SetEnabled(enabled);
+}
+
+void SceneLoader::ApplyOverrides(GameObject* instance, const Json& overrides) {
+    PathScope scope(*this, "overrides");
+    if (!overrides.is_object()) ThrowWrongType(*this, "an object of \"<path>\" or \"<path>:<Type>\" keys", overrides);
+    // Every key names an object of the template as it was: find them all before any override
+    // renames one.
+    struct Target {
+        std::string key;
+        const Json* body;
+        GameObject* object;
+        const ComponentType* type;  // nullptr: the override is for the object itself
+        Component* component;
+    };
+    std::vector<Target> targets;
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        const std::string& key = it.key();
+        PathScope keyScope(*this, "[\"" + key + "\"]");
+        size_t colon = key.rfind(':');
+        std::string objectPath = key.substr(0, colon);
+        Target target{key, &it.value(), instance, nullptr, nullptr};
+        if (!objectPath.empty()) {
+            Transform* t = instance->transform()->Find(objectPath);
+            if (!t) throw Error("bad override key: no object \"" + objectPath + "\" below the instance root");
+            target.object = t->gameObject();
+        }
+        if (colon != std::string::npos) {
+            std::string typeName = key.substr(colon + 1);
+            target.type = ComponentRegistry::Instance().Find(typeName);
+            if (!target.type) throw Error("bad override key: unknown component type \"" + typeName + "\"");
+            target.component = FirstOfType(target.object, *target.type);
+            if (!target.component)
+                throw Error("bad override key: \"" + target.object->name + "\" has no " + typeName + " component");
+        }
+        targets.push_back(std::move(target));
+    }
+    for (const Target& target : targets) {
+        PathScope keyScope(*this, "[\"" + target.key + "\"]");
+        const Json& body = *target.body;
+        if (!target.type) {
+            CheckMembers(body, {"name", "tag", "layer", "active", "position", "rotation", "scale"});
+            if (body.contains("name")) ReadMember(body, "name", target.object->name, *this);
+            ReadProperties(target.object, body);
+            continue;
+        }
+        if (!body.is_object()) ThrowWrongType(*this, "an object of fields", body);
+        ReadEnabled(target.component, body);
+        target.type->ReadFields(*target.component, body, *this);
+    }
+}
+
+void SceneLoader::CheckMembers(const Json& entry, std::initializer_list<const char*> allowed) {
+    if (!entry.is_object()) ThrowWrongType(*this, "an object", entry);
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* name) { return it.key() == name; })) {
+            PathScope scope(*this, it.key());
+            throw Error("unknown member");
+        }
+}
+
+void SceneLoader::ResolveReference(const Json& value, const std::function<Object*(Object*)>& pick, const char* wanted,
+                                   std::function<void(Object*)> assign) {
+    if (value.is_null()) return assign(nullptr);
+    if (!value.is_string() && !value.is_object())
+        ThrowWrongType(*this, "a reference (a path, {\"template\": \"<content path>\"} or null)", value);
+    _references.push_back(PendingReference{value, pick, wanted, std::move(assign), path});
+}
+
+void SceneLoader::ResolveReferences() {
+    std::vector<PendingReference> references;
+    references.swap(_references);
+    for (const PendingReference& ref : references) {
+        PathGuard at(*this, ref.path);
+        if (!ref.value.is_string()) {
+            ref.assign(TemplateReference(_world.resources(), ref.value, ref.pick, ref.wanted, *this));
+            continue;
+        }
+        std::string text = ref.value.get<std::string>();
+        Object* named = Lookup(text);
+        Object* target = ref.pick(named);
+        if (!target) {
+            auto* component = dynamic_cast<Component*>(named);
+            std::string what = component ? "it names a " + component->TypeName() + ", not a " + KindName(ref.wanted)
+                                         : "\"" + text + "\" has no " + KindName(ref.wanted);
+            throw Error("broken reference \"" + text + "\": " + what);
+        }
+        ref.assign(target);
+    }
+}
+
+Object* SceneLoader::Lookup(const std::string& text) {
+    size_t colon = text.rfind(':');
+    std::string objectPath = text.substr(0, colon);
+    size_t slash = objectPath.find('/');
+    std::string rootName = objectPath.substr(0, slash);
+    GameObject* go = nullptr;
+    for (GameObject* root : _roots) {
+        if (root->name != rootName) continue;
+        if (slash == std::string::npos) go = root;
+        else if (Transform* t = root->transform()->Find(objectPath.substr(slash + 1))) go = t->gameObject();
+        if (go) break;
+    }
+    if (!go) throw Error("broken reference \"" + text + "\": no object \"" + objectPath + "\" in this file");
+    if (colon == std::string::npos) return go;
+    std::string typeName = text.substr(colon + 1);
+    const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+    if (!type) throw Error("broken reference \"" + text + "\": unknown component type \"" + typeName + "\"");
+    Component* component = FirstOfType(go, *type);
+    if (!component) throw Error("broken reference \"" + text + "\": \"" + objectPath + "\" has no " + typeName + " component");
+    return component;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// SceneLoader: builds the objects of one scene or template file as detached trees (nothing runs
+// until they go live), then resolves the file's references once the whole file is built, so
+// references may point forward. Whatever a loader built is freed when it is destroyed, unless
+// Release took it: a file that fails to load leaves nothing behind.
+//
+// Errors name the file and the path inside it; objects are named by index and name, components by
+// index and type:  objects[2](Player)/children[0](Hand).components[1](Trigger).radius
+// A template file's root object is "root(<name>)"; overrides add .overrides["Arm:Mover"].
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class SceneLoader final : public LoadContext {
+public:
+    /// A loader for one file (its name is used in errors).
+    SceneLoader(World& world, std::string file);
+    ~SceneLoader() override;
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    /// Builds a scene file's objects ({"name"?, "objects": [...]}); returns the scene's name (its
+    /// "name", else defaultName). Throws DataError.
+    std::string BuildScene(const Json& json, const std::string& defaultName);
+    /// Builds a template file's object tree (one object, possibly itself a template instance) and
+    /// returns its root. Throws DataError.
+    GameObject* BuildTemplate(const Json& json);
+    /// Resolves every reference read so far; throws DataError naming the field of a broken one.
+    void ResolveReferences();
+    /// The roots built, in file order; from now on the caller owns them.
+    std::vector<GameObject*> Release();
+
+    /// Defers a reference (a path from the file's top, "Path:Type", {"template": ...}) until
+    /// ResolveReferences; null is assigned at once.
+    void ResolveReference(const Json& value, const std::function<Object*(Object*)>& pick, const char* wanted,
+                          std::function<void(Object*)> assign) override;
+
+private:
+    struct PendingReference {
+        Json value;
+        std::function<Object*(Object*)> pick;
+        const char* wanted;
+        std::function<void(Object*)> assign;
+        std::string path;  // where the reference was read, for errors
+    };
+    GameObject* BuildObject(const Json& entry, const std::string& at, Transform* parent);
+    GameObject* CopyTemplate(const Json& entry);
+    void ReadProperties(GameObject* go, const Json& entry);
+    void AddComponent(GameObject* go, const Json& entry, size_t index);
+    void ReadEnabled(Component* component, const Json& entry);
+    void ApplyOverrides(GameObject* instance, const Json& overrides);
+    void CheckMembers(const Json& entry, std::initializer_list<const char*> allowed);
+    Object* Lookup(const std::string& text);
+
+    World& _world;
+    std::vector<GameObject*> _roots;
+    std::vector<PendingReference> _references;
+};
+
+} // namespace engine

@@ -1,0 +1,6 @@
+#include "DataTestComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(engine::testing::TestTarget, "TestTarget")
+ENGINE_COMPONENT(engine::testing::TestMover, "TestMover")

@@ -1,0 +1,53 @@
+#pragma once
+// Components with fields of every kind, for the scene, template and dump tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Reflection.h"
+
+namespace engine::testing {
+
+/// A nested record field.
+struct Tuning {
+    float speed = 1;
+    std::vector<int> steps;
+    static void Reflect(Fields<Tuning>& f) { f("speed", &Tuning::speed)("steps", &Tuning::steps); }
+};
+
+/// Registered as "TestTarget": something to point references at.
+class TestTarget : public Component {
+public:
+    int hits = 0;
+    static void Reflect(Fields<TestTarget>& f) { f("hits", &TestTarget::hits); }
+};
+
+/// Registered as "TestMover": one field of each kind, each with a default that differs from zero.
+class TestMover : public Component {
+public:
+    float speed = 2.5f;
+    int count = 3;
+    bool flag = false;
+    std::string label = "default";
+    Vec3 offset{0, 0, 1};
+    Quat turn{1, 0, 0, 0};
+    Color tint{1, 1, 1, 1};
+    Curve curve = Curve::Constant(1);
+    std::vector<float> weights{9};
+    Tuning tuning;
+    Ref<GameObject> targetObject;
+    Ref<Transform> targetTransform;
+    Ref<TestTarget> targetComponent;
+    std::vector<Ref<GameObject>> others;
+    Ref<GameObject> prefab;
+
+    static void Reflect(Fields<TestMover>& f) {
+        f("speed", &TestMover::speed)("count", &TestMover::count)("flag", &TestMover::flag)("label", &TestMover::label);
+        f("offset", &TestMover::offset)("turn", &TestMover::turn)("tint", &TestMover::tint)("curve", &TestMover::curve);
+        f("weights", &TestMover::weights)("tuning", &TestMover::tuning);
+        f("targetObject", &TestMover::targetObject)("targetTransform", &TestMover::targetTransform);
+        f("targetComponent", &TestMover::targetComponent)("others", &TestMover::others)("prefab", &TestMover::prefab);
+    }
+};
+
+} // namespace engine::testing

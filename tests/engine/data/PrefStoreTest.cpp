@@ -1,0 +1,127 @@
+// The preference store and atomic file writes.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ContentFolder.h"
+#include "engine/app/Log.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/PrefStore.h"
+#include "support/TestWorld.h"
+
+namespace engine::testing {
+namespace {
+
+class PrefFiles : public ::testing::Test {
+protected:
+    ContentFolder folder;  // the data folder
+    std::string file = folder.File("prefs.json");
+};
+
+TEST_F(PrefFiles, ValuesRoundTripThroughAFlatJsonObject) {
+    PrefStore written;
+    written.Open(file);
+    written.SetInt("PREF_LEVEL", 7);
+    written.SetInt("negative", -3);
+    written.SetString("name", "Zoë \"Z\"");
+    written.Flush();
+
+    Json json = ParseJson(*ReadTextFile(file), file);
+    ASSERT_TRUE(json.is_object());
+    for (auto it = json.begin(); it != json.end(); ++it)
+        EXPECT_TRUE(it->is_number_integer() || it->is_string()) << it.key();
+    EXPECT_EQ(json.size(), 3u);
+
+    PrefStore read;
+    read.Open(file);
+    EXPECT_EQ(read.GetInt("PREF_LEVEL"), 7);
+    EXPECT_EQ(read.GetInt("negative"), -3);
+    EXPECT_EQ(read.GetString("name"), "Zoë \"Z\"");
+    EXPECT_EQ(read.GetInt("absent"), 0);
+    EXPECT_EQ(read.GetString("absent"), "");
+    EXPECT_EQ(read.GetInt("name"), 0);  // a text is not an integer
+}
+
+TEST_F(PrefFiles, ACorruptFileIsReportedKeptAsideBeforeTheFirstWriteAndThenReplacedBySoundJson) {
+    struct Case {
+        const char* title;
+        const char* text;
+    };
+    for (const Case& c : {Case{"not JSON", "{\"PREF_LEVEL\": 3,,"}, Case{"not an object", "[1, 2]"},
+                          Case{"a value of neither kind", R"({"PREF_LEVEL": 3, "volume": 0.5})"}}) {
+        SCOPED_TRACE(c.title);
+        folder.Write("prefs.json", c.text);
+        std::filesystem::remove(file + ".corrupt");
+        LogCapture log;
+        PrefStore store;
+        store.Open(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, file)) << c.title;
+        EXPECT_EQ(*ReadTextFile(file), c.text);  // nothing written yet
+        EXPECT_FALSE(std::filesystem::exists(file + ".corrupt"));
+
+        store.SetInt("PREF_SOUND", 1);
+        store.Flush();
+        EXPECT_EQ(ReadTextFile(file + ".corrupt"), std::optional<std::string>(c.text));
+        PrefStore reread;
+        reread.Open(file);
+        EXPECT_EQ(reread.GetInt("PREF_SOUND"), 1);
+        EXPECT_TRUE(ParseJson(*ReadTextFile(file), file).is_object());
+    }
+}
+
+TEST_F(PrefFiles, TheWorldFlushesPreferencesChangedDuringAFrameAtTheEndOfThatFrame) {
+    class SetsAPref : public Component {
+    public:
+        void LateUpdate() override { world().prefs().SetInt("frame", world().time().frameCount); }
+        World& world() { return gameObject()->world(); }
+    };
+    TestWorld world;
+    world.prefs().Open(file);
+    world.CreateObject("setter")->AddComponent<SetsAPref>();
+    world.Frames(1);
+    PrefStore read;
+    read.Open(file);
+    EXPECT_EQ(read.GetInt("frame"), 1);
+    world.Frames(1);
+    read.Open(file);
+    EXPECT_EQ(read.GetInt("frame"), 2);
+}
+
+TEST(AtomicFile, AWriteKilledAtAnyMomentLeavesTheOldContentOrTheNewNeverATornFile) {
+    ContentFolder folder;
+    std::string file = folder.File("data/big.txt");
+    const std::string a(2 << 20, 'a'), b(2 << 20, 'b');
+    ASSERT_TRUE(WriteTextFileAtomic(file, a));
+    for (int round = 0; round < 8; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) WriteTextFileAtomic(file, i % 2 ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + 3 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        std::optional<std::string> text = ReadTextFile(file);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(*text == a || *text == b) << "round " << round << ": " << text->size() << " bytes";
+    }
+}
+
+TEST(AtomicFile, AFailedWriteReportsTheFileAndLeavesTheOldOneUntouched) {
+    ContentFolder folder;
+    folder.Write("blocker", "a file where a folder should be");
+    std::string error;
+    EXPECT_FALSE(WriteTextFileAtomic(folder.File("blocker/prefs.json"), "{}", &error));
+    EXPECT_NE(error.find(folder.File("blocker/prefs.json")), std::string::npos) << error;
+    EXPECT_EQ(*ReadTextFile(folder.File("blocker")), "a file where a folder should be");
+}
+
+} // namespace
+} // namespace engine::testing

@@ -1,0 +1,98 @@
+// The state dump: its shape, and the same world state giving the same text.
+#include <gtest/gtest.h>
+
+#include "ContentFolder.h"
+#include "DataTestComponents.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/StateDump.h"
+#include "support/TestWorld.h"
+
+namespace engine::testing {
+namespace {
+
+class TestDumpLink : public Component {
+public:
+    Ref<GameObject> object;
+    Ref<Transform> transform;
+    Ref<TestTarget> component;
+    Ref<GameObject> gone;
+    Ref<GameObject> prefab;
+    float scale = 0.5f;
+    static void Reflect(Fields<TestDumpLink>& f) {
+        f("object", &TestDumpLink::object)("transform", &TestDumpLink::transform)("component", &TestDumpLink::component);
+        f("gone", &TestDumpLink::gone)("prefab", &TestDumpLink::prefab)("scale", &TestDumpLink::scale);
+    }
+};
+
+class Unlisted : public Component {};
+
+const char* const kScene = R"({"name": "Demo", "objects": [
+  {"name": "Root", "position": [1, 0, 0], "components": [{"type": "TestTarget", "hits": 3}],
+   "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [0, 2, 0],
+                 "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
+                                 "component": "Root:TestTarget", "gone": "Gone", "prefab": {"template": "templates/T"}}]}]},
+  {"name": "Gone"}]})";
+
+class StateDump : public ::testing::Test {
+protected:
+    static void Load(World& world, const ContentFolder& content) {
+        world.app().contentPath = content.path;
+        world.sceneManager().SetBuildList({"scenes/Demo"});
+        world.sceneManager().LoadScene(0);
+    }
+    void SetUp() override {
+        content.Write("templates/T.json", R"({"name": "T"})");
+        content.Write("scenes/Demo.json", kScene);
+    }
+    ContentFolder content;
+};
+
+TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPaths) {
+    TestWorld world(0.0625);
+    Load(world, content);
+    world.Find("Root")->AddComponent<Unlisted>();
+    world.DontDestroyOnLoad(world.CreateObject("Keeper"));
+    world.Frames(2);
+    world.Destroy(world.Find("Gone"));  // tests as missing at once, before it is freed
+
+    Json expected = Json::parse(R"({"frame": 2, "time": 0.125, "timeScale": 1.0, "scenes": [
+      {"name": "Demo", "buildIndex": 0, "active": true, "objects": [
+        {"name": "Root", "tag": "Untagged", "active": true, "position": [1, 0, 0],
+         "components": [{"type": "TestTarget", "hits": 3}, {"type": "unregistered"}],
+         "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [1, 2, 0],
+                       "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
+                                       "component": "Root:TestTarget", "gone": null,
+                                       "prefab": {"template": "templates/T"}, "scale": 0.5}],
+                       "children": []}]}]},
+      {"name": "persistent", "buildIndex": -1, "active": false, "objects": [
+        {"name": "Keeper", "tag": "Untagged", "active": true, "position": [0, 0, 0], "components": [], "children": []}]}]})");
+    EXPECT_EQ(DumpState(world), expected) << DumpState(world).dump(2);
+}
+
+TEST_F(StateDump, ThePersistentSceneIsListedOnlyWhenItHasObjects) {
+    TestWorld world;
+    Load(world, content);
+    Json dump = DumpState(world);
+    ASSERT_EQ(dump["scenes"].size(), 1u);
+    EXPECT_EQ(dump["scenes"][0]["name"], "Demo");
+}
+
+TEST_F(StateDump, TwoWorldsInTheSameStateDumpTheSameText) {
+    TestWorld a;
+    Load(a, content);
+    TestWorld b;
+    Load(b, content);
+    a.Frames(3);
+    b.Frames(3);
+    EXPECT_EQ(DumpState(a).dump(), DumpState(b).dump());
+
+    b.Find("Root")->transform()->SetPosition(Vec3(1, 0, 0.25f));
+    EXPECT_NE(DumpState(a).dump(), DumpState(b).dump());
+}
+
+} // namespace
+} // namespace engine::testing
+
+ENGINE_COMPONENT(engine::testing::TestDumpLink, "TestDumpLink")

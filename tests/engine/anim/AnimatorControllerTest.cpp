@@ -1,0 +1,155 @@
+#include "engine/anim/AnimatorController.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempContent.h"
+#include "engine/core/Errors.h"
+#include "support/TestWorld.h"
+
+namespace engine {
+namespace {
+
+using testing::TempContent;
+using testing::TestWorld;
+
+TEST(AnimatorController, ReadsStatesTracksEventsAndTransitions) {
+    TempContent content;
+    TestWorld world;
+    world.app().contentPath = content.root.string();
+    content.Write("animators/Hands", R"({
+      "parameters": [{"name": "Hit", "type": "bool", "default": true}, {"name": "show", "type": "trigger"}],
+      "defaultState": "Hold",
+      "states": [
+        {"name": "Reach", "length": 0.5, "events": [{"time": 0.4, "function": "Late"}, {"time": 0.1, "function": "Early"}]},
+        {"name": "Hold", "length": 1, "loop": true,
+         "tracks": [{"property": "localScale", "curves": {"z": {"keys": [{"time": 0, "value": 1}]}}}]}
+      ],
+      "transitions": [
+        {"from": "Any", "to": "Reach", "conditions": [{"parameter": "show"}], "canTransitionToSelf": true},
+        {"from": "Reach", "to": "Hold", "exitTime": 0.5, "conditions": [{"parameter": "Hit", "equals": false}]}
+      ]})");
+    auto controller = AnimatorController::Load("animators/Hands");
+    ASSERT_EQ(controller->states.size(), 2u);
+    EXPECT_EQ(controller->defaultState, 1);
+    EXPECT_EQ(controller->parameters[0].defaultValue, 1.0);
+    const AnimatorState& reach = controller->states[0];
+    ASSERT_EQ(reach.events.size(), 2u);
+    EXPECT_EQ(reach.events[0].function, "Early");  // sorted by time
+    const AnimatorTrack& scale = controller->states[1].tracks[0];
+    EXPECT_EQ(scale.path, "");
+    EXPECT_EQ(scale.property, AnimatedProperty::LocalScale);
+    EXPECT_FALSE(scale.axes[0] || scale.axes[1]);
+    EXPECT_TRUE(scale.axes[2]);
+    ASSERT_EQ(controller->transitions.size(), 2u);
+    EXPECT_EQ(controller->transitions[0].from, kAnyState);
+    EXPECT_TRUE(controller->transitions[0].canTransitionToSelf);
+    const AnimatorTransition& toHold = controller->transitions[1];
+    EXPECT_EQ(toHold.to, 1);
+    EXPECT_EQ(toHold.exitTime, 0.5f);
+    ASSERT_EQ(toHold.conditions.size(), 1u);
+    EXPECT_EQ(toHold.conditions[0].mode, ConditionMode::Equals);
+    EXPECT_EQ(toHold.conditions[0].threshold, 0.0);
+}
+
+struct BadCase {
+    std::string json;
+    const char* path;      // inside the file
+    const char* fragment;  // of the message
+};
+
+TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
+    const std::string state = R"({"name": "Idle", "length": 1})";
+    const std::vector<BadCase> cases = {
+        {"{\"states\": [", "", "not valid JSON"},
+        {"[]", "", "expected an object"},
+        {R"({"states": []})", "states", "at least one state"},
+        {R"({"states": [{"name": "Idle", "lenght": 1}]})", "states[0].lenght", "unknown member"},
+        {R"({"states": [{"name": "Idle"}]})", "states[0].length", "missing"},
+        {R"({"states": [{"name": "Idle", "length": -1}]})", "states[0].length", "negative"},
+        {R"({"states": [{"name": "Idle", "length": 0, "loop": true}]})", "states[0].length", "looping"},
+        {R"({"states": [{"name": "Any", "length": 1}]})", "states[0].name", "reserved"},
+        {R"({"states": [{"name": "Idle", "length": 1}, {"name": "Idle", "length": 2}]})", "states[1].name",
+         "a second state \"Idle\""},
+        {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "colour", "curves": {}}]}]})",
+         "states[0].tracks[0].property", "unknown property \"colour\""},
+        {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localPosition", "curves": {"w": {"keys": []}}}]}]})",
+         "states[0].tracks[0].curves.w", "unknown member"},
+        {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localPosition", "curves": {}}]}]})",
+         "states[0].tracks[0].curves", "at least one"},
+        {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "active", "curves": {"x": {"keys": []}}}]}]})",
+         "states[0].tracks[0].curves", "one \"curve\""},
+        {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localScale",
+             "curves": {"y": {"keys": [{"time": 0, "value": "big"}]}}}]}]})",
+         "states[0].tracks[0].curves.y.keys[0].value", "expected a number"},
+        {R"({"states": [{"name": "Idle", "length": 1, "events": [{"time": 1.5, "function": "Done"}]}]})",
+         "states[0].events[0].time", "within the state's length"},
+        {R"({"states": [{"name": "Idle", "length": 1, "events": [{"time": 0.5}]}]})", "states[0].events[0].function",
+         "missing"},
+        {R"({"parameters": [{"name": "Hit", "type": "flag"}], "states": [)" + state + "]}", "parameters[0].type",
+         "unknown type \"flag\""},
+        {R"({"parameters": [{"name": "show", "type": "trigger", "default": true}], "states": [)" + state + "]}",
+         "parameters[0].default", "no default"},
+        {R"({"parameters": [{"name": "Hit", "type": "bool"}, {"name": "Hit", "type": "int"}], "states": [)" + state + "]}",
+         "parameters[1].name", "a second parameter \"Hit\""},
+        {R"({"defaultState": "Run", "states": [)" + state + "]}", "defaultState", "no state \"Run\""},
+        {R"({"states": [)" + state + R"(], "transitions": [{"from": "Idle", "to": "Runn", "exitTime": 1}]})",
+         "transitions[0].to", "no state \"Runn\""},
+        {R"({"states": [)" + state + R"(], "transitions": [{"from": "Jump", "to": "Idle", "exitTime": 1}]})",
+         "transitions[0].from", "no state \"Jump\""},
+        {R"({"states": [)" + state + R"(], "transitions": [{"from": "Any", "to": "Idle"}]})", "transitions[0]",
+         "conditions or an exitTime"},
+        {R"({"states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Hit", "equals": true}]}]})",
+         "transitions[0].conditions[0].parameter", "no parameter \"Hit\""},
+        {R"({"parameters": [{"name": "Hit", "type": "bool"}], "states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Hit", "greater": 1}]}]})",
+         "transitions[0].conditions[0].greater", "\"equals\": true or false"},
+        {R"({"parameters": [{"name": "show", "type": "trigger"}], "states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "show", "equals": true}]}]})",
+         "transitions[0].conditions[0].equals", "no comparison"},
+        {R"({"parameters": [{"name": "Speed", "type": "float"}], "states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Speed", "equals": 1}]}]})",
+         "transitions[0].conditions[0].equals", "\"greater\" or \"less\""},
+        {R"({"parameters": [{"name": "Lives", "type": "int"}], "states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Lives", "less": 1, "greater": 0}]}]})",
+         "transitions[0].conditions[0].less", "one comparison"},
+        {R"({"parameters": [{"name": "Lives", "type": "int"}], "states": [)" + state +
+             R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Lives", "equals": 1.5}]}]})",
+         "transitions[0].conditions[0].equals", "whole number"},
+    };
+    TempContent content;
+    TestWorld world;
+    world.app().contentPath = content.root.string();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const BadCase& c = cases[i];
+        const std::string contentPath = "animators/Bad" + std::to_string(i);
+        const std::string file = content.Write(contentPath, c.json);
+        try {
+            AnimatorController::Load(contentPath);
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file, file) << c.json;
+            EXPECT_EQ(e.path, c.path) << c.json;
+            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AnimatorController, AMissingFileIsAnErrorNamingIt) {
+    TempContent content;
+    TestWorld world;
+    world.app().contentPath = content.root.string();
+    try {
+        AnimatorController::Load("animators/Nowhere");
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file, (content.root / "animators/Nowhere.json").string());
+        EXPECT_NE(std::string(e.what()).find("no such file"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -196,6 +196,12 @@ void SceneLoader::ApplyOverrides(GameObject* instance, const Json& overrides) {
             if (!target.component)
                 throw Error("bad override key: \"" + target.object->name + "\" has no " + typeName + " component");
         }
+        // Reading one component's fields twice could leave references pointing into a list
+        // that the second read replaced.
+        for (const Target& other : targets)
+            if (other.object == target.object && other.component == target.component)
+                throw Error("bad override key: names the same " + std::string(target.type ? "component" : "object") +
+                            " as \"" + other.key + "\"");
         targets.push_back(std::move(target));
     }
     for (const Target& target : targets) {

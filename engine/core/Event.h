@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -30,8 +31,13 @@ public:
 
     /// Adds a callback; the returned token removes exactly this entry.
     Subscription Subscribe(Callback callback) { return Add(Key{}, std::move(callback)); }
-    /// Adds a free function; unsubscribing the same function removes it.
-    Subscription Subscribe(void (*function)(Args...)) { return Add(KeyOf(function), Callback(function)); }
+    /// Adds a free function; unsubscribing the same function removes it. (Lambdas go through the
+    /// callback overload and are removed by their token.)
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    Subscription Subscribe(F function) {
+        return Add(KeyOf(function), Callback(function));
+    }
     /// Adds a member function of an object; unsubscribing the same pair removes it.
     template <class T>
     Subscription Subscribe(T* object, void (T::*method)(Args...)) {
@@ -41,7 +47,9 @@ public:
     void Unsubscribe(Subscription token) {
         RemoveLast([&](const Entry& e) { return e.id == token.id; });
     }
-    void Unsubscribe(void (*function)(Args...)) {
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    void Unsubscribe(F function) {
         Key key = KeyOf(function);
         RemoveLast([&](const Entry& e) { return e.key == key; });
     }

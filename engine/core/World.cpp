@@ -189,6 +189,11 @@ void World::GoLive(GameObject* root, Scene* scene, Transform* parent) {
     Awaken(root);
 }
 
+void World::GoLive(const std::vector<GameObject*>& roots, Scene* scene) {
+    for (GameObject* root : roots) Link(root, scene, nullptr);
+    for (GameObject* root : roots) Awaken(root);
+}
+
 void World::Link(GameObject* root, Scene* scene, Transform* parent) {
     if (parent) {
         root->_transform->_parent = parent;

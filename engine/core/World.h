@@ -93,6 +93,8 @@ public:
     /// Puts a detached tree into the world at the root of scene (or under parent): the objects
     /// become live and Awake / OnEnable run for the active ones, in tree order.
     void GoLive(GameObject* root, Scene* scene, Transform* parent = nullptr);
+    /// Puts several detached roots into a scene: all are linked in order first, then each wakes.
+    void GoLive(const std::vector<GameObject*>& roots, Scene* scene);
     /// Destroys an object (with its subtree) or a single component at step 9; it tests as
     /// missing at once. Destroying a Transform destroys its object.
     void Destroy(Object* object);

@@ -90,7 +90,7 @@ void PrefStore::Flush() {
     }
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : _values)
-        std::visit([&](const auto& v) { json[key] = v; }, value);
+        std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
     std::string error;
     if (!WriteTextFileAtomic(_path, json.dump(), &error)) {
         Log::Error("Preferences not saved: {}", error);

@@ -245,7 +245,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
             out = static_cast<E>(v.get<int>());
             return;
         }
-        if (v.is_string() && EnumNames<E>::names) {
+        if (v.is_string() && EnumNames<E>::count > 0) {
             for (int i = 0; i < EnumNames<E>::count; ++i)
                 if (v.get<std::string>() == EnumNames<E>::names[i]) {
                     out = static_cast<E>(i);
@@ -253,11 +253,11 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
             throw ctx.Error("unknown value \"" + v.get<std::string>() + "\"");
         }
-        ThrowWrongType(ctx, EnumNames<E>::names ? "a value name or number" : "a number", v);
+        ThrowWrongType(ctx, EnumNames<E>::count > 0 ? "a value name or number" : "a number", v);
     }
     static Json Write(const E& v, SaveContext&) {
         int i = static_cast<int>(v);
-        if (EnumNames<E>::names && i >= 0 && i < EnumNames<E>::count) return EnumNames<E>::names[i];
+        if (i >= 0 && i < EnumNames<E>::count) return EnumNames<E>::names[i];
         return i;
     }
     static void Copy(const E& from, E& to, const Remap&) { to = from; }

@@ -131,7 +131,7 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode, AsyncOperation* o
     loader.ResolveReferences();
     std::vector<GameObject*> roots = loader.Release();
 
-    // The file is sound: from here on the world changes.
+    // The file is sound: from here on the world changes. All roots are linked before any wakes.
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> replaced;
         for (const auto& scene : _world.scenes()) replaced.push_back(scene.get());
@@ -139,7 +139,7 @@ Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode, AsyncOperation* o
     }
     Scene* scene = _world.AddScene(name, buildIndex, contentPath);
     if (mode == LoadSceneMode::Single) _world.SetActiveScene(scene);
-    for (GameObject* root : roots) _world.GoLive(root, scene);
+    _world.GoLive(roots, scene);
     if (op) op->Complete();
     sceneLoaded.Raise(scene, mode);
     return scene;

@@ -1,1 +1,76 @@
-int main() { return 0; }
+// The bottlesnatch executable: reads the command line, picks the backend and runs the game.
+#include <cstdlib>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Log.h"
+#include "engine/app/Runner.h"
+#include "engine/core/Errors.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/GameInfo.h"
+
+namespace {
+
+/// $XDG_DATA_HOME/bottlesnatch, else ~/.local/share/bottlesnatch.
+std::string DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/bottlesnatch";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/bottlesnatch";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::RunOptions options;
+    options.contentDir = BOTTLESNATCH_CONTENT_DIR;
+    options.dataDir = DefaultDataDir();
+    options.version = BOTTLESNATCH_VERSION;
+    int frames = 0;
+    uint64_t seed = 0;
+    std::string logLevel = "info";
+
+    CLI::App cli{std::string(Sources::GameTitle()) + ": a 3D arcade runner", "bottlesnatch"};
+    cli.set_version_flag("--version", BOTTLESNATCH_VERSION, "Print the version and exit");
+    cli.add_flag("--headless", options.headless, "Run without window or sound");
+    CLI::Option* framesFlag = cli.add_option("--frames", frames, "Stop after N frames (as a kill would: no quit notification)")
+                                  ->type_name("N")
+                                  ->check(CLI::NonNegativeNumber);
+    cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time (default 1/60)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+    CLI::Option* seedFlag = cli.add_option("--seed", seed, "Seed the shared random source (default: from the clock)")->type_name("N");
+    cli.add_option("--data-dir", options.dataDir, "Folder for preferences, session and cache")
+        ->type_name("DIR")
+        ->default_str(options.dataDir);
+    cli.add_option("--content", options.contentDir, "Content folder (build.json, scenes, templates, resources)")
+        ->type_name("DIR")
+        ->default_str(options.contentDir);
+    cli.add_option("--input", options.inputFile, "Scripted input: a JSON array of events by frame (headless)")->type_name("FILE");
+    cli.add_option("--dump-state", options.dumpStatePath, "Write the live scene graph as JSON to FILE at exit")->type_name("FILE");
+    cli.add_option("--log-level", logLevel, "Lowest level logged: info, warning or error")
+        ->type_name("LEVEL")
+        ->check(CLI::IsMember({"info", "warning", "error"}))
+        ->default_str(logLevel);
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::Log::UsePlainStderr();
+    engine::Log::ParseLevel(logLevel, options.logLevel);
+    engine::Log::SetLevel(options.logLevel);
+    if (framesFlag->count() > 0) options.frames = frames;
+    if (seedFlag->count() > 0) options.seed = seed;
+    engine::HeadlessPlatform::CatchInterrupts();
+    if (!options.headless) engine::Log::Info("This build has no window yet: running headless");
+
+    try {
+        engine::ScriptedInput script = options.inputFile.empty() ? engine::ScriptedInput() : engine::ScriptedInput::Load(options.inputFile);
+        // A run that neither a frame limit nor a scripted quit ends follows the wall clock until interrupted.
+        bool realTime = !options.frames && !script.HasQuit();
+        engine::HeadlessPlatform platform(options.dt, std::move(script), realTime);
+        return engine::Run(options, platform);
+    } catch (const engine::DataError& e) {
+        engine::Log::Error("{}", e.what());
+        return 1;
+    }
+}

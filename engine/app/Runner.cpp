@@ -1,0 +1,88 @@
+#include "engine/app/Runner.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/app/GameEntry.h"
+#include "engine/app/Platform.h"
+#include "engine/core/World.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/PrefStore.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/StateDump.h"
+
+namespace engine {
+
+namespace {
+
+void FillApplication(World& world, const RunOptions& options, const Platform& platform) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error) throw DataError(options.dataDir, "", "cannot create the data folder: " + error.message());
+    ApplicationState& app = world.app();
+    app.persistentDataPath = options.dataDir;
+    app.contentPath = options.contentDir;
+    app.version = options.version;
+    app.platform = platform.Name();
+    ScreenInfo screen = platform.Screen();
+    app.screenWidth = screen.width;
+    app.screenHeight = screen.height;
+    app.safeArea = screen.safeArea;
+    world.input().touchSupported = platform.TouchSupported();
+}
+
+void Start(World& world, const RunOptions& options) {
+    world.prefs().Open((std::filesystem::path(options.dataDir) / "prefs.json").string());
+    world.random().Seed(options.seed ? *options.seed
+                                     : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    SceneManager& scenes = world.sceneManager();
+    scenes.LoadBuildList();
+    if (scenes.BuildList().empty())
+        throw DataError((std::filesystem::path(options.contentDir) / "build.json").string(), "scenes", "no scene 0 to start with");
+    RunStartup(StartupPhase::BeforeFirstSceneLoad);
+    if (!scenes.LoadScene(0)) throw DataError(scenes.BuildList()[0], "", "the first scene did not load");
+    RunStartup(StartupPhase::AfterFirstSceneLoad);
+}
+
+void RunFrames(World& world, const RunOptions& options, Platform& platform) {
+    std::vector<InputEvent> events;
+    bool closeQueued = false;
+    while (!options.frames || world.time().frameCount < *options.frames) {
+        double delta = platform.NextFrameDelta();
+        events.clear();
+        platform.PollEvents(events);
+        for (const InputEvent& e : events) world.QueueInput(e);
+        if (platform.CloseRequested() && !closeQueued) {
+            world.QueueInput(InputEvent{InputEvent::Type::Quit});
+            closeQueued = true;
+        }
+        world.Step(delta);
+        if (world.QuitDelivered()) break;
+    }
+}
+
+void WriteDump(World& world, const std::string& path) {
+    std::string error;
+    if (!WriteTextFileAtomic(path, DumpState(world).dump(2) + "\n", &error)) throw std::runtime_error(error);
+}
+
+} // namespace
+
+int Run(const RunOptions& options, Platform& platform) {
+    Log::SetLevel(options.logLevel);
+    try {
+        World world;
+        FillApplication(world, options, platform);
+        Start(world, options);
+        RunFrames(world, options, platform);
+        if (!options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);
+        return 0;
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+        return 1;
+    }
+}
+
+} // namespace engine

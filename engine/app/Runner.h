@@ -1,0 +1,45 @@
+#pragma once
+// Runner: one run of the game on a platform backend, from start-up to exit.
+//
+// Start-up: the world is created; its application state is filled (data folder, created when
+// missing; content folder; version; the backend's platform name, screen and safe area); the
+// preference store opens <data>/prefs.json; the shared random source is seeded (from the given seed,
+// else from the clock); the build list is read; the BeforeFirstSceneLoad functions run; scene 0
+// loads at once; the AfterFirstSceneLoad functions run (engine/app/GameEntry.h).
+//
+// Each frame: the backend gives the frame's real time delta and its events, which are queued into
+// the world; a close request of the backend is queued as a quit; the world steps.
+//
+// Ending: after the frame limit, without a quit notification (as if the process were killed); or
+// when the application quits (scripted quit, close request, Application::Quit()): the world delivers
+// the quit notification at that frame's input step and the frame finishes. Either way the state dump
+// is written if asked for. Bad files end the run with one line on the error log naming the file.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/app/Log.h"
+
+namespace engine {
+
+class Platform;
+
+/// The settings of one run, as the command line gives them.
+struct RunOptions {
+    std::string contentDir;                 // the content folder (build.json, scenes, templates)
+    std::string dataDir;                    // the data folder (prefs.json, session, cache)
+    std::optional<int> frames;              // stop after this many frames; none: until quit
+    double dt = 1.0 / 60.0;                 // headless frame delta, seconds of real time
+    std::optional<uint64_t> seed;           // seed of the shared random source; none: the clock
+    std::string inputFile;                  // headless scripted input; empty: none
+    std::string dumpStatePath;              // where to write the state dump at exit; empty: none
+    LogLevel logLevel = LogLevel::Info;
+    bool headless = false;                  // without window or sound
+    std::string version = "0.0.0";          // the build's version, as Application::version() reports
+};
+
+/// Runs the game on a backend until the frame limit or the application quits. Returns the process
+/// exit code: 0 for a run that ended either way, 1 when a file was bad or the run failed.
+int Run(const RunOptions& options, Platform& platform);
+
+} // namespace engine

@@ -1,0 +1,208 @@
+// Whole runs of the bottlesnatch executable, headless, on the demo content.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/TempFolder.h"
+
+extern char** environ;
+
+namespace engine::testing {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Starts the executable with these arguments; its stdout goes nowhere, its stderr to stderrFd.
+pid_t Spawn(const std::vector<std::string>& args, int stderrFd) {
+    std::vector<std::string> all{BOTTLESNATCH_EXE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
+    pid_t pid = 0;
+    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error(std::string("cannot start ") + BOTTLESNATCH_EXE);
+    return pid;
+}
+
+/// The exit code of a started process (128 + the signal when a signal ended it).
+int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Result {
+    int exitCode;
+    std::string stderrText;
+};
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    /// Runs the game (on the demo content, unless args name other content) with a data folder of
+    /// its own, and waits for it.
+    Result Game(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", folder.Path("data")});
+        if (std::find(args.begin(), args.end(), "--content") == args.end()) args.insert(args.begin(), {"--content", TEST_CONTENT_DIR});
+        std::string errPath = folder.Path("stderr.txt");
+        int fd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = Spawn(args, fd);
+        close(fd);
+        int code = Wait(pid);
+        return Result{code, folder.Read("stderr.txt")};
+    }
+    Json Dump(const std::string& name = "out.json") const { return Json::parse(folder.Read(name)); }
+    /// The stored preferences (empty when nothing was stored).
+    Json Prefs() const {
+        std::string text = folder.Read("data/prefs.json");
+        return text.empty() ? Json::object() : Json::parse(text);
+    }
+
+    TempFolder folder;
+};
+
+/// The object at a "/" path of names in the dump's first scene.
+const Json* Find(const Json& dump, const std::string& path) {
+    const Json* list = &dump["scenes"][0]["objects"];
+    const Json* found = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = std::min(path.find('/', start), path.size());
+        std::string name = path.substr(start, end - start);
+        found = nullptr;
+        for (const Json& object : *list)
+            if (object["name"] == name) found = &object;
+        if (!found) return nullptr;
+        list = &(*found)["children"];
+        start = end + 1;
+    }
+    return found;
+}
+
+const Json& ComponentOf(const Json& object, const std::string& type) {
+    for (const Json& c : object["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error(object["name"].get<std::string>() + " has no " + type);
+}
+
+TEST_F(HeadlessRun, TheDemoSceneRunsAndItsDumpHoldsTheDemoObjects) {
+    Result run = Game({"--headless", "--frames", "120", "--seed", "7", "--dump-state", folder.Path("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText;
+    Json dump = Dump();
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["scenes"][0]["name"], "Demo");
+    for (const char* path : {"Stage/Turntable/Beacon/Light", "Hand", "Recorder"}) EXPECT_TRUE(Find(dump, path)) << path;
+
+    // The frame routine toggled the light every half second of the two seconds run.
+    const Json& blinker = ComponentOf(*Find(dump, "Stage/Turntable/Beacon"), "DemoBlinker");
+    EXPECT_GE(blinker["blinks"].get<int>(), 3);
+    EXPECT_EQ((*Find(dump, "Stage/Turntable/Beacon/Light"))["active"], blinker["blinks"].get<int>() % 2 == 0);
+
+    // The one-shot timer placed three bottles from the template, each with its drink's tint.
+    const Json& shelf = *Find(dump, "Stage/Shelf");
+    ASSERT_EQ(shelf["children"].size(), 3u);
+    const std::vector<std::string> drinks{"Beer", "Wine", "Soda"};
+    for (int i = 0; i < 3; ++i) {
+        const Json& bottle = shelf["children"][i];
+        EXPECT_EQ(bottle["name"], "Bottle " + std::to_string(i + 1));
+        EXPECT_TRUE(Find(dump, "Stage/Shelf/Bottle " + std::to_string(i + 1) + "/Cap"));
+        const Json& b = ComponentOf(bottle, "DemoBottle");
+        auto drink = std::find(drinks.begin(), drinks.end(), b["drink"].get<std::string>());
+        ASSERT_NE(drink, drinks.end()) << b.dump();
+        EXPECT_EQ(b["tint"], b["tints"][drink - drinks.begin()]);
+    }
+}
+
+TEST_F(HeadlessRun, TheSameSeedAndInputGiveByteIdenticalDumpsAndThePointerMovesTheHand) {
+    std::string input = folder.Write("input.json", R"([{"frame": 10, "pointer": "down", "x": 540, "y": 1500},
+                                                      {"frame": 12, "pointer": "up"}])");
+    for (const char* out : {"first.json", "second.json"}) {
+        Result run = Game({"--headless", "--frames", "90", "--seed", "11", "--input", input, "--dump-state", folder.Path(out)});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    }
+    EXPECT_EQ(folder.Read("first.json"), folder.Read("second.json"));
+    Json dump = Dump("first.json");
+    const Json& hand = *Find(dump, "Hand");
+    EXPECT_EQ(ComponentOf(hand, "DemoPointerMover")["presses"], Json::parse("[[540.0, 1500.0]]"));
+    // 100 pixels per unit: the press at (540, 1500) puts the hand at (5.4, 15), keeping its depth.
+    EXPECT_FLOAT_EQ(hand["position"][0].get<float>(), 5.4f);
+    EXPECT_FLOAT_EQ(hand["position"][1].get<float>(), 15.0f);
+    EXPECT_FLOAT_EQ(hand["position"][2].get<float>(), 0.0f);
+}
+
+TEST_F(HeadlessRun, AScriptedQuitRunsTheQuitNotificationAndEndsThatFrameWithExitZero) {
+    std::string input = folder.Write("quit.json", R"([{"frame": 30, "quit": true}])");
+    Result run = Game({"--headless", "--frames", "120", "--input", input, "--dump-state", folder.Path("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Dump()["frame"], 30);
+    EXPECT_EQ(Prefs()["demo_quit"], 1);
+}
+
+TEST_F(HeadlessRun, TheFrameLimitEndsTheRunWithoutTheQuitNotification) {
+    Result run = Game({"--headless", "--frames", "30", "--dump-state", folder.Path("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Dump()["frame"], 30);
+    EXPECT_FALSE(Prefs().contains("demo_quit"));
+}
+
+TEST_F(HeadlessRun, WithoutAWindowItSaysItRunsHeadlessAndATerminateSignalQuitsCleanly) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t pid = Spawn({"--content", TEST_CONTENT_DIR, "--data-dir", folder.Path("data"), "--dump-state", folder.Path("out.json")},
+                      pipeFds[1]);
+    close(pipeFds[1]);
+    std::string firstLine;
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') firstLine += c;
+    kill(pid, SIGTERM);
+    close(pipeFds[0]);
+    EXPECT_EQ(Wait(pid), 0);
+    EXPECT_NE(firstLine.find("running headless"), std::string::npos) << firstLine;
+    EXPECT_EQ(Prefs()["demo_quit"], 1);
+    EXPECT_TRUE(folder.Exists("out.json"));
+}
+
+struct BadRun {
+    const char* name;
+    std::vector<std::string> args;
+    std::string said;  // a part of the message on stderr
+};
+
+class HeadlessBadRun : public HeadlessRun, public ::testing::WithParamInterface<BadRun> {};
+
+TEST_P(HeadlessBadRun, FailsWithANonZeroExitAndAMessageOnStderr) {
+    folder.Write("malformed.json", R"([{"frame": 1, "quit": true}, {"frame": 2, "pointer": "press", "x": 1, "y": 1}])");
+    folder.Write("broken/build.json", R"({"scenes": ["scenes/Missing"]})");
+    std::vector<std::string> args{"--headless", "--frames", "5"};
+    for (const std::string& a : GetParam().args) args.push_back(a.rfind("@", 0) == 0 ? folder.Path(a.substr(1)) : a);
+    Result run = Game(args);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.stderrText.find(GetParam().said), std::string::npos) << run.stderrText;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadRuns, HeadlessBadRun,
+    ::testing::Values(BadRun{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"},
+                      BadRun{"NegativeFrames", {"--frames", "-3"}, "--frames"},
+                      BadRun{"ZeroDelta", {"--dt", "0"}, "--dt"},
+                      BadRun{"UnknownLogLevel", {"--log-level", "loud"}, "--log-level"},
+                      BadRun{"MissingInputFile", {"--input", "@missing.json"}, "missing.json"},
+                      BadRun{"MalformedInputFile", {"--input", "@malformed.json"}, "malformed.json: [1]: \"pointer\""},
+                      BadRun{"BrokenContent", {"--content", "@broken"}, "Missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace engine::testing

@@ -1,0 +1,217 @@
+// The runner: start-up order, the application state, how a run ends, the state dump, bad files.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/app/GameEntry.h"
+#include "engine/app/Platform.h"
+#include "engine/app/Runner.h"
+#include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/PrefStore.h"
+#include "engine/app/TempFolder.h"
+
+namespace engine::testing {
+namespace {
+
+/// What the probe and the start-up functions saw, for the test to check.
+struct Seen {
+    std::vector<std::string> startup;
+    ApplicationState app;
+    bool touchSupported = false;
+};
+Seen g_seen;
+
+class RunnerProbe : public Component {
+public:
+    int quitAtFrame = 0;   // calls Application::Quit() in this frame's Update (0: never)
+    float firstDraw = -1;  // the first value drawn from the shared random source (at Awake)
+    int lateFrames = 0;    // frames whose LateUpdate ran
+    bool started = false;
+
+    static void Reflect(Fields<RunnerProbe>& f) {
+        f("quitAtFrame", &RunnerProbe::quitAtFrame)("firstDraw", &RunnerProbe::firstDraw)("lateFrames", &RunnerProbe::lateFrames);
+    }
+    void Awake() override {
+        firstDraw = Random::value();
+        g_seen.app = World::Current().app();
+        g_seen.touchSupported = Input::touchSupported();
+    }
+    void Start() override { started = true; }
+    void Update() override {
+        if (Time::frameCount() == quitAtFrame) Application::Quit();
+    }
+    void LateUpdate() override { ++lateFrames; }
+    void OnApplicationQuit() override { Prefs::SetInt("probe_quit", 1); }
+};
+ENGINE_COMPONENT(RunnerProbe, "RunnerProbe")
+
+std::string ProbeState() {
+    auto* probe = World::Current().FindObjectOfType<RunnerProbe>();
+    if (!probe) return "no probe";
+    return std::string(probe->firstDraw >= 0 ? "awake" : "not awake") + (probe->started ? ", started" : ", not started");
+}
+void AfterLoad() { g_seen.startup.push_back("after load: " + ProbeState()); }
+void BeforeLoadFirst() { g_seen.startup.push_back("before load 1: " + ProbeState()); }
+void BeforeLoadSecond() { g_seen.startup.push_back("before load 2"); }
+// The after-load function registers first: phases run in phase order, not registration order.
+ENGINE_STARTUP(StartupPhase::AfterFirstSceneLoad, &AfterLoad)
+ENGINE_STARTUP(StartupPhase::BeforeFirstSceneLoad, &BeforeLoadFirst)
+ENGINE_STARTUP(StartupPhase::BeforeFirstSceneLoad, &BeforeLoadSecond)
+
+/// A backend with a small screen, touch, a fixed delta, events by frame and a close request.
+class FakePlatform : public Platform {
+public:
+    std::map<int, std::vector<InputEvent>> events;
+    int closeAtFrame = 0;  // 0: never
+
+    std::string Name() const override { return "fake"; }
+    ScreenInfo Screen() const override { return ScreenInfo{720, 1280, Rect{0, 40, 720, 1200}}; }
+    bool TouchSupported() const override { return true; }
+    double NextFrameDelta() override { return 0.02; }
+    void PollEvents(std::vector<InputEvent>& out) override {
+        auto it = events.find(++_frame);
+        if (it != events.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    bool CloseRequested() const override { return closeAtFrame > 0 && _frame >= closeAtFrame; }
+
+private:
+    int _frame = 0;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen = Seen{};
+        WriteContent(0);
+        options.contentDir = folder.Path("content");
+        options.dataDir = folder.Path("data");
+        options.dumpStatePath = folder.Path("out/state.json");
+        options.version = "1.2.3";
+        options.seed = 7;
+        options.frames = 3;
+    }
+    void WriteContent(int quitAtFrame) {
+        folder.Write("content/build.json", R"({"scenes": ["scenes/Tiny"]})");
+        folder.Write("content/scenes/Tiny.json", R"({"objects": [{"name": "Probe", "components": [
+            {"type": "RunnerProbe", "quitAtFrame": )" + std::to_string(quitAtFrame) + "}]}]}");
+    }
+    /// The probe's entry of the state dump.
+    Json DumpedProbe() const {
+        Json dump = Json::parse(folder.Read("out/state.json"));
+        for (const Json& scene : dump["scenes"])
+            for (const Json& object : scene["objects"])
+                if (object["name"] == "Probe")
+                    for (const Json& component : object["components"])
+                        if (component["type"] == "RunnerProbe") return component;
+        ADD_FAILURE() << "no probe in the dump";
+        return Json::object();
+    }
+    bool QuitPrefStored() const {
+        std::string prefs = folder.Read("data/prefs.json");
+        return !prefs.empty() && Json::parse(prefs).contains("probe_quit");
+    }
+
+    TempFolder folder;
+    RunOptions options;
+    FakePlatform platform;
+};
+
+TEST_F(RunnerTest, StartUpRunsTheBeforePhaseThenLoadsSceneZeroThenTheAfterPhaseBeforeAnyStart) {
+    ASSERT_EQ(engine::Run(options, platform), 0);
+    EXPECT_EQ(g_seen.startup, (std::vector<std::string>{"before load 1: no probe", "before load 2",
+                                                        "after load: awake, not started"}));
+}
+
+TEST_F(RunnerTest, TheApplicationStateComesFromTheOptionsAndTheBackend) {
+    options.dataDir = folder.Path("not/yet/there");
+    ASSERT_EQ(engine::Run(options, platform), 0);
+    EXPECT_EQ(g_seen.app.persistentDataPath, options.dataDir);
+    EXPECT_TRUE(folder.Exists("not/yet/there"));
+    EXPECT_EQ(g_seen.app.contentPath, options.contentDir);
+    EXPECT_EQ(g_seen.app.version, "1.2.3");
+    EXPECT_EQ(g_seen.app.platform, "fake");
+    EXPECT_EQ(g_seen.app.screenWidth, 720);
+    EXPECT_EQ(g_seen.app.screenHeight, 1280);
+    EXPECT_EQ(g_seen.app.safeArea, (Rect{0, 40, 720, 1200}));
+    EXPECT_TRUE(g_seen.touchSupported);
+}
+
+struct Ending {
+    const char* name;
+    std::optional<int> frames;
+    int scriptedQuitAt;  // a Quit event from the backend in this frame (0: none)
+    int closeAt;         // the backend asks to close from this frame on (0: never)
+    int gameQuitAt;      // the game calls Application::Quit() in this frame (0: never)
+    int lastFrame;
+    bool quitNotified;
+};
+
+class RunEnding : public RunnerTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(RunEnding, EndsAfterTheRightFrameWithOrWithoutTheQuitNotification) {
+    const Ending& e = GetParam();
+    WriteContent(e.gameQuitAt);
+    options.frames = e.frames;
+    if (e.scriptedQuitAt) platform.events[e.scriptedQuitAt].push_back(InputEvent{InputEvent::Type::Quit});
+    platform.closeAtFrame = e.closeAt;
+
+    ASSERT_EQ(engine::Run(options, platform), 0);
+    Json probe = DumpedProbe();
+    EXPECT_EQ(Json::parse(folder.Read("out/state.json"))["frame"], e.lastFrame);
+    EXPECT_EQ(probe["lateFrames"], e.lastFrame) << "the last frame runs to its end";
+    EXPECT_EQ(QuitPrefStored(), e.quitNotified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, RunEnding,
+                         ::testing::Values(Ending{"FrameLimit", 5, 0, 0, 0, 5, false},
+                                           Ending{"ScriptedQuit", 10, 3, 0, 0, 3, true},
+                                           Ending{"CloseRequest", std::nullopt, 0, 4, 0, 4, true},
+                                           Ending{"ApplicationQuitAtTheNextFrame", std::nullopt, 0, 0, 2, 3, true},
+                                           Ending{"QuitOnTheLastAllowedFrame", 3, 3, 0, 0, 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnerTest, TheSameSeedGivesTheSameDumpByteForByteAsPrettyJson) {
+    ASSERT_EQ(engine::Run(options, platform), 0);
+    std::string first = folder.Read("out/state.json");
+    FakePlatform again;
+    ASSERT_EQ(engine::Run(options, again), 0);
+    EXPECT_EQ(folder.Read("out/state.json"), first);
+    EXPECT_EQ(first, Json::parse(first).dump(2) + "\n");
+    EXPECT_EQ(DumpedProbe()["firstDraw"].get<float>(), RandomSource(7).Value()) << "seeded with exactly the given seed";
+}
+
+struct BadFile {
+    const char* name;
+    const char* file;  // relative to the test folder; empty: remove it
+    const char* text;
+    const char* named;  // what the error names
+};
+
+class RunBadFile : public RunnerTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(RunBadFile, EndsTheRunWithOneErrorLineNamingTheFile) {
+    const BadFile& bad = GetParam();
+    if (std::string(bad.text).empty()) std::filesystem::remove(folder.Path(bad.file));
+    else folder.Write(bad.file, bad.text);
+
+    LogCapture log;
+    EXPECT_NE(engine::Run(options, platform), 0);
+    std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(bad.named), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, RunBadFile,
+    ::testing::Values(BadFile{"MissingBuildList", "content/build.json", "", "build.json"},
+                      BadFile{"MalformedBuildList", "content/build.json", R"({"scenes": "scenes/Tiny"})", "build.json"},
+                      BadFile{"EmptyBuildList", "content/build.json", R"({"scenes": []})", "build.json"},
+                      BadFile{"BrokenScene", "content/scenes/Tiny.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                              "Tiny"},
+                      BadFile{"DumpFolderIsAFile", "out", "not a folder", "out/state.json"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace engine::testing

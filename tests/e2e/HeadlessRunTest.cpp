@@ -180,6 +180,7 @@ struct BadRun {
     std::vector<std::string> args;
     std::string said;  // a part of the message on stderr
 };
+void PrintTo(const BadRun& run, std::ostream* os) { *os << run.name; }
 
 class HeadlessBadRun : public HeadlessRun, public ::testing::WithParamInterface<BadRun> {};
 

@@ -146,6 +146,7 @@ struct Ending {
     int lastFrame;
     bool quitNotified;
 };
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class RunEnding : public RunnerTest, public ::testing::WithParamInterface<Ending> {};
 
@@ -187,6 +188,7 @@ struct BadFile {
     const char* text;
     const char* named;  // what the error names
 };
+void PrintTo(const BadFile& bad, std::ostream* os) { *os << bad.name; }
 
 class RunBadFile : public RunnerTest, public ::testing::WithParamInterface<BadFile> {};
 

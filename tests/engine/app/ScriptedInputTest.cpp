@@ -72,6 +72,7 @@ struct BadScript {
     const char* text;
     const char* message;  // the whole error, after the file name
 };
+void PrintTo(const BadScript& bad, std::ostream* os) { *os << bad.text; }
 
 class ScriptedInputErrors : public ::testing::TestWithParam<BadScript> {};
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/TempFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 

@@ -5,21 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include "TempContent.h"
+#include "support/TempFolder.h"
 #include "engine/core/Errors.h"
 #include "support/TestWorld.h"
 
 namespace engine {
 namespace {
 
-using testing::TempContent;
+using testing::TempFolder;
 using testing::TestWorld;
 
 TEST(AnimatorController, ReadsStatesTracksEventsAndTransitions) {
-    TempContent content;
+    TempFolder content;
     TestWorld world;
-    world.app().contentPath = content.root.string();
-    content.Write("animators/Hands", R"({
+    world.app().contentPath = content.Path();
+    content.Write("animators/Hands.json", R"({
       "parameters": [{"name": "Hit", "type": "bool", "default": true}, {"name": "show", "type": "trigger"}],
       "defaultState": "Hold",
       "states": [
@@ -120,13 +120,13 @@ TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Lives", "equals": 1.5}]}]})",
          "transitions[0].conditions[0].equals", "whole number"},
     };
-    TempContent content;
+    TempFolder content;
     TestWorld world;
-    world.app().contentPath = content.root.string();
+    world.app().contentPath = content.Path();
     for (size_t i = 0; i < cases.size(); ++i) {
         const BadCase& c = cases[i];
         const std::string contentPath = "animators/Bad" + std::to_string(i);
-        const std::string file = content.Write(contentPath, c.json);
+        const std::string file = content.Write(contentPath + ".json", c.json);
         try {
             AnimatorController::Load(contentPath);
             ADD_FAILURE() << "no error for " << c.json;
@@ -139,14 +139,14 @@ TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
 }
 
 TEST(AnimatorController, AMissingFileIsAnErrorNamingIt) {
-    TempContent content;
+    TempFolder content;
     TestWorld world;
-    world.app().contentPath = content.root.string();
+    world.app().contentPath = content.Path();
     try {
         AnimatorController::Load("animators/Nowhere");
         ADD_FAILURE() << "no error";
     } catch (const DataError& e) {
-        EXPECT_EQ(e.file, (content.root / "animators/Nowhere.json").string());
+        EXPECT_EQ(e.file, content.Path("animators/Nowhere.json"));
         EXPECT_NE(std::string(e.what()).find("no such file"), std::string::npos) << e.what();
     }
 }

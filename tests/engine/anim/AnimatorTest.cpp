@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempContent.h"
+#include "support/TempFolder.h"
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-using testing::TempContent;
+using testing::TempFolder;
 using testing::TestWorld;
 
 // Frames of 1/16 s keep every sum of deltas exact.
@@ -55,19 +55,19 @@ public:
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    AnimatorTest() : world(kFrame) { world.app().contentPath = content.root.string(); }
+    AnimatorTest() : world(kFrame) { world.app().contentPath = content.Path(); }
 
     /// A live animator on a new object running the controller written from json.
     Animator* Make(const std::string& json, GameObject* object = nullptr) {
         const std::string path = "animators/Controller" + std::to_string(++_files);
-        content.Write(path, json);
+        content.Write(path + ".json", json);
         if (!object) object = world.CreateObject("Runner");
         auto* animator = object->AddComponent<Animator>();
         animator->SetController(path);
         return animator;
     }
 
-    TempContent content;
+    TempFolder content;
     TestWorld world;
 
 private:
@@ -375,7 +375,7 @@ TEST_F(AnimatorTest, AControllerThatFailsToLoadIsLoggedAndLeavesNoStates) {
 }
 
 TEST_F(AnimatorTest, AnimatorsOfTheSameContentPathShareOneController) {
-    content.Write("animators/Shared", kRunner);
+    content.Write("animators/Shared.json", kRunner);
     auto* a = world.CreateObject("A")->AddComponent<Animator>();
     auto* b = world.CreateObject("B")->AddComponent<Animator>();
     a->SetController("animators/Shared");

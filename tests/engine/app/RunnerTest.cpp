@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
-#include "engine/app/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "engine/app/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonFile.h"
@@ -19,8 +19,8 @@ namespace {
 
 class PrefFiles : public ::testing::Test {
 protected:
-    ContentFolder folder;  // the data folder
-    std::string file = folder.File("prefs.json");
+    TempFolder folder;  // the data folder
+    std::string file = folder.Path("prefs.json");
 };
 
 TEST_F(PrefFiles, ValuesRoundTripThroughAFlatJsonObject) {
@@ -93,8 +93,8 @@ TEST_F(PrefFiles, TheWorldFlushesPreferencesChangedDuringAFrameAtTheEndOfThatFra
 }
 
 TEST(AtomicFile, AWriteKilledAtAnyMomentLeavesTheOldContentOrTheNewNeverATornFile) {
-    ContentFolder folder;
-    std::string file = folder.File("data/big.txt");
+    TempFolder folder;
+    std::string file = folder.Path("data/big.txt");
     const std::string a(2 << 20, 'a'), b(2 << 20, 'b');
     ASSERT_TRUE(WriteTextFileAtomic(file, a));
     for (int round = 0; round < 8; ++round) {
@@ -115,12 +115,12 @@ TEST(AtomicFile, AWriteKilledAtAnyMomentLeavesTheOldContentOrTheNewNeverATornFil
 }
 
 TEST(AtomicFile, AFailedWriteReportsTheFileAndLeavesTheOldOneUntouched) {
-    ContentFolder folder;
+    TempFolder folder;
     folder.Write("blocker", "a file where a folder should be");
     std::string error;
-    EXPECT_FALSE(WriteTextFileAtomic(folder.File("blocker/prefs.json"), "{}", &error));
-    EXPECT_NE(error.find(folder.File("blocker/prefs.json")), std::string::npos) << error;
-    EXPECT_EQ(*ReadTextFile(folder.File("blocker")), "a file where a folder should be");
+    EXPECT_FALSE(WriteTextFileAtomic(folder.Path("blocker/prefs.json"), "{}", &error));
+    EXPECT_NE(error.find(folder.Path("blocker/prefs.json")), std::string::npos) << error;
+    EXPECT_EQ(*ReadTextFile(folder.Path("blocker")), "a file where a folder should be");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // ones a DataError naming the file and the path inside it.
 #include <gtest/gtest.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/World.h"
 #include "engine/data/Resources.h"
 #include "support/TestWorld.h"
@@ -19,7 +19,7 @@ struct Tuning {
 
 class ResourceFiles : public ::testing::Test {
 protected:
-    void SetUp() override { world.app().contentPath = content.path; }
+    void SetUp() override { world.app().contentPath = content.Path(); }
     /// The DataError that f throws (fails the test when it throws none).
     template <class F>
     static DataError ErrorOf(F f) {
@@ -31,12 +31,12 @@ protected:
         ADD_FAILURE() << "no DataError";
         return DataError("", "", "");
     }
-    ContentFolder content;
+    TempFolder content;
     TestWorld world;
 };
 
-TEST_F(ResourceFiles, ContentPathsNameJsonFilesInTheContentFolder) {
-    EXPECT_EQ(world.resources().FilePath("templates/Tile"), content.File("templates/Tile.json"));
+TEST_F(ResourceFiles, ContentPathsNameJsonFilesInTheTempFolder) {
+    EXPECT_EQ(world.resources().FilePath("templates/Tile"), content.Path("templates/Tile.json"));
     EXPECT_FALSE(world.resources().Exists("templates/Tile"));
     content.Write("templates/Tile.json", R"({"name": "Tile"})");
     EXPECT_TRUE(world.resources().Exists("templates/Tile"));
@@ -51,7 +51,7 @@ TEST_F(ResourceFiles, JsonResourcesLoadFromTheResourcesFolder) {
 
     content.Write("resources/Broken.json", "{\"title\": }");
     DataError e = ErrorOf([&] { world.resources().LoadJson("Broken"); });
-    EXPECT_EQ(e.file, content.File("resources/Broken.json"));
+    EXPECT_EQ(e.file, content.Path("resources/Broken.json"));
     EXPECT_NE(std::string(e.what()).find("invalid JSON"), std::string::npos);
 }
 
@@ -80,7 +80,7 @@ TEST_F(ResourceFiles, AMalformedRecordResourceNamesTheFileAndTheMember) {
         SCOPED_TRACE(c.title);
         content.Write("resources/Config.json", c.text);
         DataError e = ErrorOf([&] { world.resources().Load<Tuning>("Config"); });
-        EXPECT_EQ(e.file, content.File("resources/Config.json"));
+        EXPECT_EQ(e.file, content.Path("resources/Config.json"));
         EXPECT_EQ(e.path, c.path);
         EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
     }
@@ -96,7 +96,7 @@ TEST_F(ResourceFiles, TemplatesLoadFromTheResourcesFolderOrByContentPath) {
     EXPECT_EQ(world.resources().LoadTemplate("UI/Windows/None"), nullptr);
 
     DataError e = ErrorOf([&] { world.resources().Template("templates/None"); });
-    EXPECT_EQ(e.file, content.File("templates/None.json"));
+    EXPECT_EQ(e.file, content.Path("templates/None.json"));
     EXPECT_NE(std::string(e.what()).find("missing template file"), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 // Loading scene files: every field kind, defaults, references, and the errors a bad file gives.
 #include <gtest/gtest.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "DataTestComponents.h"
 #include "engine/app/Log.h"
 #include "engine/data/Resources.h"
@@ -14,7 +14,7 @@ namespace {
 
 class SceneLoading : public ::testing::Test {
 protected:
-    void SetUp() override { world.app().contentPath = content.path; }
+    void SetUp() override { world.app().contentPath = content.Path(); }
     /// Writes scenes/<name>.json and puts it in the build list after those already there.
     int AddScene(const std::string& name, const std::string& json) {
         content.Write("scenes/" + name + ".json", json);
@@ -22,7 +22,7 @@ protected:
         world.sceneManager().SetBuildList(buildList);
         return static_cast<int>(buildList.size()) - 1;
     }
-    ContentFolder content;
+    TempFolder content;
     TestWorld world;
     std::vector<std::string> buildList;
 };
@@ -192,9 +192,9 @@ std::vector<ErrorCase> ErrorCases() {
 TEST(SceneErrors, EachKindOfBadFileGivesAnErrorNamingTheFileAndThePathInsideIt) {
     for (const ErrorCase& c : ErrorCases()) {
         SCOPED_TRACE(c.title);
-        ContentFolder folder;
+        TempFolder folder;
         TestWorld fresh;  // templates are kept per world: each case starts with none
-        fresh.app().contentPath = folder.path;
+        fresh.app().contentPath = folder.Path();
         folder.Write("scenes/Bad.json", c.scene);
         for (const auto& [file, text] : c.extra) folder.Write(file, text);
         fresh.sceneManager().SetBuildList({"scenes/Bad"});
@@ -202,7 +202,7 @@ TEST(SceneErrors, EachKindOfBadFileGivesAnErrorNamingTheFileAndThePathInsideIt) 
             fresh.sceneManager().LoadScene(0);
             ADD_FAILURE() << "loaded without an error";
         } catch (const DataError& e) {
-            EXPECT_EQ(e.file, folder.File(c.file));
+            EXPECT_EQ(e.file, folder.Path(c.file));
             EXPECT_EQ(e.path, c.path);
             EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
         }
@@ -216,7 +216,7 @@ TEST_F(SceneLoading, ATemplateCycleListsTheChainOfFiles) {
         world.resources().Template("templates/A");
         FAIL() << "a cycle loaded";
     } catch (const DataError& e) {
-        std::string a = content.File("templates/A.json"), b = content.File("templates/B.json");
+        std::string a = content.Path("templates/A.json"), b = content.Path("templates/B.json");
         EXPECT_NE(std::string(e.what()).find("template cycle: " + a + " -> " + b + " -> " + a), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("(used at " + b + ": root(B)/children[0].template)"), std::string::npos) << e.what();
     }
@@ -248,7 +248,7 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheWorldAsItWas) {
     EXPECT_FALSE(single->IsDone());
     EXPECT_FALSE(additive->IsDone());
     EXPECT_NE(single->Error().find("objects[1](Broken).components[0](TestMover).speed"), std::string::npos) << single->Error();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, content.File("scenes/Bad.json") + ": objects[1](Broken)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, content.Path("scenes/Bad.json") + ": objects[1](Broken)"));
     EXPECT_EQ(world.sceneManager().sceneCount(), 1);
     EXPECT_EQ(world.sceneManager().GetActiveScene(), active);
     EXPECT_EQ(world.LiveObjects(), before);
@@ -281,13 +281,13 @@ TEST_F(SceneLoading, TheBuildListIsReadFromBuildJson) {
         world.sceneManager().LoadBuildList();
         FAIL() << "a bad build list was read";
     } catch (const DataError& e) {
-        EXPECT_EQ(e.file, content.File("build.json"));
+        EXPECT_EQ(e.file, content.Path("build.json"));
         EXPECT_EQ(e.path, "scenes[1]");
     }
     EXPECT_EQ(world.sceneManager().BuildList().size(), 2u);  // the list read before is kept
 
-    ContentFolder empty;
-    world.app().contentPath = empty.path;
+    TempFolder empty;
+    world.app().contentPath = empty.Path();
     EXPECT_THROW(world.sceneManager().LoadBuildList(), DataError);
 }
 
@@ -303,7 +303,7 @@ TEST_F(SceneLoading, ABuildIndexOutsideTheListIsAnErrorNamingTheIndexAndTheListS
         world.sceneManager().LoadScene(-1);
         FAIL() << "loaded scene -1";
     } catch (const DataError& e) {
-        EXPECT_EQ(e.file, content.File("build.json"));
+        EXPECT_EQ(e.file, content.Path("build.json"));
         EXPECT_NE(std::string(e.what()).find("scene -1 is not in the build list (1 scenes)"), std::string::npos);
     }
 }

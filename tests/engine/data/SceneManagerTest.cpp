@@ -2,7 +2,7 @@
 // objects, and the order of sceneLoaded against the new objects' callbacks.
 #include <gtest/gtest.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "engine/data/SceneManager.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
@@ -13,7 +13,7 @@ namespace {
 class SceneManagement : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.app().contentPath = content.path;
+        world.app().contentPath = content.Path();
         // Each scene holds one recorder object named after the scene, with a child.
         for (const char* name : {"A", "B", "C"})
             content.Write(std::string("scenes/") + name + ".json",
@@ -39,7 +39,7 @@ protected:
             if (!e.ends_with(".Update") && !e.ends_with(".LateUpdate") && !e.ends_with(".FixedUpdate")) out.push_back(e);
         return out;
     }
-    ContentFolder content;
+    TempFolder content;
     TestWorld world;
     SceneManager& scenes = world.sceneManager();
 };

@@ -1,7 +1,7 @@
 // The state dump: its shape, and the same world state giving the same text.
 #include <gtest/gtest.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "DataTestComponents.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
@@ -37,8 +37,8 @@ const char* const kScene = R"({"name": "Demo", "objects": [
 
 class StateDump : public ::testing::Test {
 protected:
-    static void Load(World& world, const ContentFolder& content) {
-        world.app().contentPath = content.path;
+    static void Load(World& world, const TempFolder& content) {
+        world.app().contentPath = content.Path();
         world.sceneManager().SetBuildList({"scenes/Demo"});
         world.sceneManager().LoadScene(0);
     }
@@ -46,7 +46,7 @@ protected:
         content.Write("templates/T.json", R"({"name": "T"})");
         content.Write("scenes/Demo.json", kScene);
     }
-    ContentFolder content;
+    TempFolder content;
 };
 
 TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPaths) {

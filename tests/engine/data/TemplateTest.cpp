@@ -2,7 +2,7 @@
 // templates, and references into and out of instances.
 #include <gtest/gtest.h>
 
-#include "ContentFolder.h"
+#include "support/TempFolder.h"
 #include "DataTestComponents.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
@@ -14,7 +14,7 @@ namespace {
 class Templates : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.app().contentPath = content.path;
+        world.app().contentPath = content.Path();
         content.Write("templates/Other.json", R"({"name": "Other"})");
         // A tile whose mover points inside the tile and at another template.
         content.Write("templates/Tile.json", R"({"name": "Tile", "tag": "Tile", "position": [0, 0, 5],
@@ -32,7 +32,7 @@ protected:
         Transform* t = go->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
-    ContentFolder content;
+    TempFolder content;
     TestWorld world;
 };
 

@@ -1,4 +1,5 @@
 // The bottlesnatch executable: reads the command line, picks the backend and runs the game.
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -36,7 +37,15 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without window or sound");
     CLI::Option* framesFlag = cli.add_option("--frames", frames, "Stop after N frames (as a kill would: no quit notification)")
                                   ->type_name("N")
-                                  ->check(CLI::NonNegativeNumber);
+                                  ->check(CLI::Validator(
+                                      [](std::string& text) -> std::string {
+                                          int n = -1;
+                                          auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+                                          if (error != std::errc() || end != text.data() + text.size() || n < 0)
+                                              return "expected a whole number of frames, 0 or more; found \"" + text + "\"";
+                                          return "";
+                                      },
+                                      "N >= 0"));
     cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time (default 1/60)")
         ->type_name("S")
         ->check(CLI::PositiveNumber);

@@ -407,6 +407,11 @@ void World::ReplaceLiveComponent(Component* old, Component* fresh) {
 
 GameObject* World::Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map) {
     GameObject* copy = CreateDetached(original->name);
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    // A specialised transform (a UI rectangle) is copied as its own kind.
+    if (typeid(*original->_transform) != typeid(Transform))
+        if (const ComponentType* type = registry.Find(typeid(*original->_transform)))
+            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(type->Create().release())));
     copy->tag = original->tag;
     copy->layer = original->layer;
     copy->_activeSelf = original->_activeSelf;
@@ -417,7 +422,6 @@ GameObject* World::Clone(const GameObject* original, std::vector<std::pair<Objec
     t->_localScale = o->_localScale;
     map.emplace_back(const_cast<GameObject*>(original), copy);
     map.emplace_back(const_cast<Transform*>(o), t);
-    const ComponentRegistry& registry = ComponentRegistry::Instance();
     for (size_t i = 1; i < original->_components.size(); ++i) {
         const Component& from = *original->_components[i];
         if (from.IsDestroyed()) continue;
@@ -454,7 +458,7 @@ GameObject* World::CopyTree(const GameObject* original) {
     const ComponentRegistry& registry = ComponentRegistry::Instance();
     for (auto& [from, to] : map) {
         auto* source = dynamic_cast<Component*>(from);
-        if (!source || dynamic_cast<Transform*>(source)) continue;
+        if (!source) continue;  // plain transforms are not registered (Clone copied their pose)
         if (const ComponentType* type = registry.Find(typeid(*source)))
             type->CopyFields(*source, *static_cast<Component*>(to), remap);
     }

@@ -1,0 +1,59 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Canvas::Reflect(Fields<Canvas>& f) {
+    f("referenceResolution", &Canvas::referenceResolution);
+    f("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    f("sortingOrder", &Canvas::sortingOrder);
+    f("overrideSorting", &Canvas::overrideSorting);
+}
+
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const Transform* t = transform()->parent(); t; t = t->parent())
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root = canvas;
+    return root;
+}
+
+bool Canvas::IsSortingLayer() const { return overrideSorting || isRootCanvas(); }
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this) return root->ScaleFactor();
+    const ApplicationState& app = gameObject()->world().app();
+    Vec2 screen(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight));
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    float logWidth = std::log2(screen.x / referenceResolution.x);
+    float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+}
+
+Vec2 Canvas::CanvasSize() const {
+    const ApplicationState& app = gameObject()->world().app();
+    return Vec2(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)) / ScaleFactor();
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Canvas::Awake() { RequireRectTransform(gameObject()); }
+
+void Canvas::OnEnable() { UiSystem::Of(gameObject()->world()).AddCanvas(this); }
+
+void Canvas::OnDisable() { UiSystem::Of(gameObject()->world()).RemoveCanvas(this); }
+
+void Canvas::Update() { UiSystem::Of(gameObject()->world()).ProcessInput(); }
+
+} // namespace engine
+
+ENGINE_COMPONENT(engine::Canvas, "Canvas")

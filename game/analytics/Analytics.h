@@ -1,0 +1,5 @@
+#pragma once
+// Analytics: the analytics event builder. Stand-in until analytics is built.
+namespace Sources {
+class Analytics {};
+} // namespace Sources

@@ -1,0 +1,28 @@
+#pragma once
+// HostLoopBehaviour: the component on the frame loop's persistent host object "[Loop]". It turns
+// the engine's callbacks into plain events for Loop.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace GameKit::Core {
+
+class HostLoopBehaviour : public engine::Component {
+public:
+    engine::Event<> StartEvent;
+    engine::Event<> QuitEvent;
+    engine::Event<bool> FocusEvent;
+    engine::Event<bool> PauseEvent;
+    engine::Event<> UpdateEvent;
+    engine::Event<> LateUpdateEvent;
+    engine::Event<> FixedUpdateEvent;
+
+    void Start() override { StartEvent.Raise(); }
+    void Update() override { UpdateEvent.Raise(); }
+    void LateUpdate() override { LateUpdateEvent.Raise(); }
+    void FixedUpdate() override { FixedUpdateEvent.Raise(); }
+    void OnApplicationFocus(bool focus) override { FocusEvent.Raise(focus); }
+    void OnApplicationPause(bool pause) override { PauseEvent.Raise(pause); }
+    void OnApplicationQuit() override { QuitEvent.Raise(); }
+};
+
+} // namespace GameKit::Core

@@ -82,10 +82,11 @@ void World::Step(double realDelta) {
         if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
     _tweens->Advance(_time.deltaTime, _time.unscaledDeltaTime);
-    for (auto& system : _systems) system->LateStep();
+    // Systems by index: one may be added while they are stepped (a service made on first use).
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateStep();
 
     // 8. Render, then end-of-frame waits.
-    for (auto& system : _systems) system->Render();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Render();
     _scheduler.ResumeEndOfFrame();
 
     // 9. Deferred destruction, then the preference store.
@@ -117,7 +118,7 @@ void World::RunFixedSteps() {
             Component* c = _components[i];
             if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
-        for (auto& system : _systems) system->FixedStep(_time.fixedDeltaTime);
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(_time.fixedDeltaTime);
         _time.inFixedStep = false;
         _time.fixedTime += _time.fixedDeltaTime;
         ++steps;

@@ -54,6 +54,9 @@ BENCHMARK(BM_FrameStep)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicros
 
 } // namespace
 
+// Counting replacements of the global allocation functions; malloc and free pair up here, which
+// g++ cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -143,6 +143,21 @@ TEST_F(HeadlessRun, TheSameSeedAndInputGiveByteIdenticalDumpsAndThePointerMovesT
     EXPECT_FLOAT_EQ(hand["position"][2].get<float>(), 0.0f);
 }
 
+TEST_F(HeadlessRun, TheCrateFallsAndSoundsOnImpactAndTheHudButtonDropsItAgain) {
+    // The button sits at the bottom centre of the 1080 × 1920 screen, 120 to 260 pixels up.
+    std::string input = folder.Write("input.json", R"([{"frame": 200, "pointer": "down", "x": 540, "y": 190},
+                                                      {"frame": 202, "pointer": "up"}])");
+    Result run = Game({"--headless", "--frames", "420", "--seed", "3", "--input", input, "--dump-state", folder.Path("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.stderrText.find("[error]"), std::string::npos) << run.stderrText;
+    Json dump = Dump();
+    const Json& crate = *Find(dump, "Crate");
+    // Resting on the ground (top at y = 0): the crate's centre half a unit up.
+    EXPECT_NEAR(crate["position"][1].get<float>(), 0.5f, 0.05f);
+    EXPECT_EQ(ComponentOf(crate, "DemoImpactSound")["impacts"], 2);
+    EXPECT_EQ(ComponentOf(*Find(dump, "Hud/DropButton"), "DemoDropButton")["drops"], 1);
+}
+
 TEST_F(HeadlessRun, AScriptedQuitRunsTheQuitNotificationAndEndsThatFrameWithExitZero) {
     std::string input = folder.Write("quit.json", R"([{"frame": 30, "quit": true}])");
     Result run = Game({"--headless", "--frames", "120", "--input", input, "--dump-state", folder.Path("out.json")});

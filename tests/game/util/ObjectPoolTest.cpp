@@ -9,7 +9,7 @@
 
 #include "UtilTestComponents.h"
 #include "engine/core/World.h"
-#include "engine/data/ContentFolder.h"
+#include "support/TempFolder.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "game/util/ObjectPool.h"
@@ -25,7 +25,7 @@ using Sources::ObjectPool;
 class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.app().contentPath = content.path;
+        world.app().contentPath = content.Path();
         // The template sits away from the origin, turned, scaled and on layer 5; it sets its own
         // layer 7 when an instance is created.
         content.Write("templates/Bullet.json", R"({"name": "Bullet", "layer": 5, "position": [1, 2, 3],
@@ -53,7 +53,7 @@ protected:
         return out;
     }
 
-    engine::testing::ContentFolder content;
+    engine::testing::TempFolder content;
     engine::testing::TestWorld world;
 };
 

@@ -6,7 +6,7 @@
 
 #include "UtilTestComponents.h"
 #include "engine/core/World.h"
-#include "engine/data/ContentFolder.h"
+#include "support/TempFolder.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
 #include "game/util/SceneReferencePointer.h"
@@ -26,7 +26,7 @@ class SceneReferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Game::References.Reset();
-        world.app().contentPath = content.path;
+        world.app().contentPath = content.Path();
         // The directory lists First, an empty slot, then Second; Third is not listed.
         content.Write("scenes/Level.json", R"({"objects": [
           {"name": "Directory", "components": [{"type": "SceneReferences", "_objects": ["First", null, "Second"]}]},
@@ -55,7 +55,7 @@ protected:
         return Ids(markers);
     }
 
-    engine::testing::ContentFolder content;
+    engine::testing::TempFolder content;
     engine::testing::TestWorld world;
     SceneReferences* directory = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Errors.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameInfo.h"
 
 namespace {
@@ -19,6 +20,23 @@ std::string DefaultDataDir() {
     if (xdg && *xdg) return std::string(xdg) + "/bottlesnatch";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : ".") + "/.local/share/bottlesnatch";
+}
+
+/// Runs in a window (visible), or windowless in a hidden 1080 × 1920 one at the headless frame delta
+/// without sound (to take a screenshot).
+int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bool visible, engine::ScreenshotRequest screenshot) {
+    engine::SdlPlatformOptions sdl;
+    sdl.window.visible = visible;
+    if (!visible) {
+        sdl.window.width = 1080;
+        sdl.window.height = 1920;
+        sdl.fixedDelta = options.dt;
+        sdl.audio = false;
+    }
+    sdl.script = std::move(script);
+    sdl.screenshot = std::move(screenshot);
+    engine::SdlPlatform platform(std::move(sdl));
+    return engine::Run(options, platform);
 }
 
 } // namespace
@@ -58,6 +76,15 @@ int main(int argc, char** argv) {
         ->default_str(options.contentDir);
     cli.add_option("--input", options.inputFile, "Scripted input: a JSON array of events by frame (headless)")->type_name("FILE");
     cli.add_option("--dump-state", options.dumpStatePath, "Write the live scene graph as JSON to FILE at exit")->type_name("FILE");
+    engine::ScreenshotRequest screenshot;
+    cli.add_option("--screenshot", screenshot.path,
+                   "Save frame N (--screenshot-frame) as a PNG; with --headless or without a display it is drawn off-screen "
+                   "at 1080 x 1920, and the run stops after it unless --frames says otherwise")
+        ->type_name("FILE");
+    cli.add_option("--screenshot-frame", screenshot.frame, "The frame --screenshot saves (the first frame is 1)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
+        ->default_str("1");
     cli.add_option("--log-level", logLevel, "Lowest level logged: info, warning or error")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"info", "warning", "error"}))
@@ -69,16 +96,24 @@ int main(int argc, char** argv) {
     engine::Log::SetLevel(options.logLevel);
     if (framesFlag->count() > 0) options.frames = frames;
     if (seedFlag->count() > 0) options.seed = seed;
-    engine::HeadlessPlatform::CatchInterrupts();
-    if (!options.headless) engine::Log::Info("This build has no window yet: running headless");
+    const bool window = !options.headless && engine::SdlGlWindow::DisplayAvailable();
+    const bool offscreen = !window && !screenshot.path.empty();
+    if (!window && !offscreen) {
+        engine::HeadlessPlatform::CatchInterrupts();
+        if (!options.headless)
+            engine::Log::Info("No display found (DISPLAY is not set): running headless. For a window, start it from a desktop "
+                              "session, or under a virtual display: xvfb-run -a {}", argv[0]);
+    }
+    if (offscreen && !options.frames) options.frames = screenshot.frame;
 
     try {
         engine::ScriptedInput script = options.inputFile.empty() ? engine::ScriptedInput() : engine::ScriptedInput::Load(options.inputFile);
+        if (window || offscreen) return RunOnSdl(options, std::move(script), window, std::move(screenshot));
         // A run that neither a frame limit nor a scripted quit ends follows the wall clock until interrupted.
         bool realTime = !options.frames && !script.HasQuit();
         engine::HeadlessPlatform platform(options.dt, std::move(script), realTime);
         return engine::Run(options, platform);
-    } catch (const engine::DataError& e) {
+    } catch (const std::runtime_error& e) {  // a bad file, or no window or GL context
         engine::Log::Error("{}", e.what());
         return 1;
     }

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class World;
+
 /// The screen as a backend reports it, in pixels (safe area with a bottom-left origin).
 struct ScreenInfo {
     int width = 1080;
@@ -32,6 +34,10 @@ public:
     virtual void PollEvents(std::vector<InputEvent>& events) = 0;
     /// True once the user has asked to close the program (window closed, interrupt signal).
     virtual bool CloseRequested() const = 0;
+    /// Called once the world exists and its application state is filled, before the first scene
+    /// loads: a backend adds the world systems it drives (a window backend: its renderer and
+    /// audio). Nothing by default.
+    virtual void Install(World& /*world*/) {}
 };
 
 } // namespace engine

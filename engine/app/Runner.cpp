@@ -75,6 +75,7 @@ int Run(const RunOptions& options, Platform& platform) {
     try {
         World world;
         FillApplication(world, options, platform);
+        platform.Install(world);
         Start(world, options);
         RunFrames(world, options, platform);
         if (!options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);

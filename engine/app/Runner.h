@@ -3,8 +3,9 @@
 //
 // Start-up: the world is created; its application state is filled (data folder, created when
 // missing; content folder; version; the backend's platform name, screen and safe area); the
-// preference store opens <data>/prefs.json; the shared random source is seeded (from the given seed,
-// else from the clock); the build list is read; the BeforeFirstSceneLoad functions run; scene 0
+// backend installs its world systems (Platform::Install); the preference store opens
+// <data>/prefs.json; the shared random source is seeded (from the given seed, else from the
+// clock); the build list is read; the BeforeFirstSceneLoad functions run; scene 0
 // loads at once; the AfterFirstSceneLoad functions run (engine/app/GameEntry.h).
 //
 // Each frame: the backend gives the frame's real time delta and its events, which are queued into

@@ -1,0 +1,63 @@
+#pragma once
+// DebugConsole: the in-game log window. While it exists it keeps the log lines written since it was
+// created (info, warning, error; the oldest are dropped beyond maxLines); the back-quote key or a
+// three-finger tap shows and hides it. It is hidden at first. What it shows is drawn by a window
+// backend's overlay (engine/platform/sdl, Dear ImGui); headless, the console keeps its lines
+// and its state without drawing.
+//
+// Designer fields (defaults in brackets): visible [false]; maxLines [500]; showInfo, showWarning,
+// showError [true] which levels are shown; filter [""] only lines containing this text are shown.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/Log.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+template <class C>
+class Fields;
+
+class DebugConsole : public Component {
+public:
+    bool visible = false;
+    int maxLines = 500;
+    bool showInfo = true;
+    bool showWarning = true;
+    bool showError = true;
+    std::string filter;
+
+    DebugConsole();
+    ~DebugConsole() override;
+
+    /// Declares the designer fields listed above.
+    static void Reflect(Fields<DebugConsole>& f);
+
+    /// Shows a hidden console, hides a shown one.
+    void Toggle() { visible = !visible; }
+    /// Calls fn with each kept line that the level switches and the filter let through, oldest
+    /// first.
+    void ForEachShownLine(const std::function<void(const LogLine&)>& fn) const;
+    /// Number of lines kept (shown or not).
+    size_t LineCount() const;
+    /// Forgets every kept line.
+    void Clear();
+
+    /// Starts keeping the log's lines.
+    void Awake() override;
+    /// Toggles on a back-quote press or when a third finger touches the screen.
+    void Update() override;
+    /// Stops keeping the log's lines.
+    void OnDestroy() override;
+
+private:
+    struct Sink;
+    bool Shows(const LogLine& line) const;
+    void Detach();
+    std::shared_ptr<Sink> _sink;
+    size_t _fingersLastFrame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/platform/sdl/DebugConsoleOverlay.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "engine/core/World.h"
+#include "engine/graphics/DebugConsole.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+ImVec4 LevelColor(LogLevel level) {
+    switch (level) {
+    case LogLevel::Warning: return ImVec4(1.0f, 0.85f, 0.3f, 1);
+    case LogLevel::Error: return ImVec4(1.0f, 0.4f, 0.4f, 1);
+    default: return ImVec4(0.85f, 0.85f, 0.85f, 1);
+    }
+}
+
+/// The first enabled console on an active object, or nullptr.
+DebugConsole* ConsoleOf(World& world) {
+    for (DebugConsole* console : world.FindObjectsOfType<DebugConsole>())
+        if (console->enabled()) return console;
+    return nullptr;
+}
+} // namespace
+
+DebugConsoleOverlay::DebugConsoleOverlay(SDL_Window* window, void* glContext, int screenHeight) {
+    IMGUI_CHECKVERSION();
+    _context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing written next to the game
+    float scale = std::max(1.0f, static_cast<float>(screenHeight) / 960.0f);
+    if (!io.Fonts->AddFontFromFileTTF(kFont, 16 * scale)) io.Fonts->AddFontDefault();
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ScaleAllSizes(scale);
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330");
+}
+
+DebugConsoleOverlay::~DebugConsoleOverlay() {
+    ImGui::SetCurrentContext(_context);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(_context);
+}
+
+bool DebugConsoleOverlay::ProcessEvent(const SDL_Event& event) {
+    ImGui::SetCurrentContext(_context);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    if (!_shown) return false;
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return io.WantCaptureKeyboard && event.key.keysym.sym != SDLK_BACKQUOTE;
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
+    }
+}
+
+void DebugConsoleOverlay::Draw(World& world) {
+    DebugConsole* console = ConsoleOf(world);
+    _shown = console && console->visible;
+    if (!_shown) return;
+    ImGui::SetCurrentContext(_context);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.45f), ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(0.85f);
+    ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Checkbox("Info", &console->showInfo);
+    ImGui::SameLine();
+    ImGui::Checkbox("Warning", &console->showWarning);
+    ImGui::SameLine();
+    ImGui::Checkbox("Error", &console->showError);
+    ImGui::SameLine();
+    if (ImGui::Button("Clear")) console->Clear();
+    ImGui::SetNextItemWidth(-1);
+    ImGui::InputTextWithHint("##filter", "filter", &console->filter);
+    ImGui::Separator();
+    ImGui::BeginChild("lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    console->ForEachShownLine([](const LogLine& line) {
+        ImGui::PushStyleColor(ImGuiCol_Text, LevelColor(line.level));
+        ImGui::TextUnformatted(line.text.c_str(), line.text.c_str() + line.text.size());
+        ImGui::PopStyleColor();
+    });
+    // Newest at the bottom: stay there while the reader has not scrolled up.
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
+    ImGui::EndChild();
+    ImGui::End();
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+} // namespace engine

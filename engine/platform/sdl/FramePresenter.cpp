@@ -1,0 +1,26 @@
+#include "engine/platform/sdl/FramePresenter.h"
+
+#include "engine/app/Log.h"
+#include "engine/platform/sdl/DebugConsoleOverlay.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+FramePresenter::FramePresenter(World& world, SdlGlWindow& window, DebugConsoleOverlay* overlay, ScreenshotRequest screenshot)
+    : _world(world), _window(window), _overlay(overlay), _screenshot(std::move(screenshot)) {}
+
+void FramePresenter::Render() {
+    if (_overlay) _overlay->Draw(_world);
+    if (!_screenshot.path.empty() && _world.time().frameCount == _screenshot.frame) {
+        Pixels pixels = ReadFramebuffer(_world.app().screenWidth, _world.app().screenHeight);
+        std::string error;
+        if (WritePng(pixels, _screenshot.path, &error))
+            Log::Info("Screenshot of frame {} written to {} ({} x {})", _screenshot.frame, _screenshot.path, pixels.width, pixels.height);
+        else
+            Log::Error("{}", error);
+    }
+    _window.Swap();
+}
+
+} // namespace engine

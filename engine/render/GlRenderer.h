@@ -1,0 +1,52 @@
+#pragma once
+// GlRenderer: the world system that draws each frame (step 8) with OpenGL into the current
+// framebuffer, which covers the screen (ApplicationState screenWidth × screenHeight pixels):
+//   1. every enabled camera by depth (Camera::allCameras): the first clears the screen to its
+//      background colour, later ones clear only depth and draw over (SceneRenderer);
+//      with no camera, the screen is cleared to black;
+//   2. the UI canvases over everything (UiRenderer).
+// Meshes, textures and text stay on the GPU while they are drawn and are freed a few seconds after
+// they were last drawn. It needs a current OpenGL 3.3 core or GLES 3.0 context for its whole life
+// (a window backend makes one; tests make a hidden one).
+//
+// Implemented: perspective and orthographic cameras, primitive and generated meshes with base
+// colour, texture and emission, one directional light with sky/ground ambient, distance fog, blob
+// shadows, particles as camera-facing quads, see-through materials, frustum culling, images
+// (plain, sprite, sliced, filled), text, canvas-group fading; draw calls counted per frame.
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderStats.h"
+
+namespace engine {
+
+class GpuMeshCache;
+class SceneRenderer;
+class TextCache;
+class TextureCache;
+class TriangleBatch;
+class UiRenderer;
+
+class GlRenderer final : public WorldSystem {
+public:
+    /// A renderer for world; textures and fonts come from its content folder.
+    explicit GlRenderer(World& world);
+    ~GlRenderer() override;
+
+    /// Draws the frame (see the header comment).
+    void Render() override;
+    /// What the last frame cost.
+    const RenderStats& stats() const { return _stats; }
+
+private:
+    World& _world;
+    RenderStats _stats;
+    std::unique_ptr<GpuMeshCache> _meshes;
+    std::unique_ptr<TextureCache> _textures;
+    std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<TriangleBatch> _batch;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<UiRenderer> _ui;
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// TextureCache: textures loaded from the content folder once and kept, plus two built-in ones (plain
+// white, and a soft round spot for particles and shadows).
+//
+// A texture's content path names a PNG without its extension: "textures/Road" is
+// <content>/textures/Road.png. A UI sprite's name is looked up under sprites/: sprite "Coin" is
+// <content>/sprites/Coin.png; a nine-slice sprite gives its borders (in sprite pixels) in
+// <content>/sprites/Coin.json: {"border": [left, bottom, right, top]}. A missing or unreadable
+// file is logged once as a warning (naming the file) and drawn as plain white.
+#include <map>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Texture {
+    GLuint id = 0;
+    int width = 1;   // pixels
+    int height = 1;
+    Vec4 border{0};  // sprites only: left, bottom, right, top in pixels
+};
+
+class TextureCache {
+public:
+    /// Needs a current GL context; content is the content folder.
+    explicit TextureCache(std::string content);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// A 1 × 1 white texture.
+    const Texture& White() const { return _white; }
+    /// A white spot fading out smoothly towards its rim (alpha 1 at the centre, 0 at the edge).
+    const Texture& SoftSpot() const { return _softSpot; }
+    /// A mesh texture (repeating) by content path; White() for an empty path or a bad file.
+    const Texture& Get(const std::string& contentPath);
+    /// A UI sprite (clamped at its edges) by name; White() for an empty name or a bad file.
+    const Texture& Sprite(const std::string& name);
+
+private:
+    const Texture& Load(const std::string& key, const std::string& file, bool repeat);
+    std::string _content;
+    Texture _white;
+    Texture _softSpot;
+    std::map<std::string, Texture, std::less<>> _textures;
+};
+
+} // namespace engine

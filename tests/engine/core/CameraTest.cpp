@@ -2,6 +2,7 @@
 // screen shapes; the clip-space conventions a renderer relies on; finding the main camera.
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "support/TestWorld.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr float kTan30 = 0.57735027f;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -30,11 +26,11 @@ protected:
 
 TEST_F(CameraTest, APointStraightAheadIsAtTheViewCentreAtItsDistance) {
     Camera* camera = AddCamera(Vec3(1, 2, 3));
-    ExpectNear(camera->WorldToViewportPoint(Vec3(1, 2, 13)), Vec3(0.5f, 0.5f, 10));
-    ExpectNear(camera->WorldToScreenPoint(Vec3(1, 2, 13)), Vec3(540, 960, 10));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(1, 2, 13)), Vec3(0.5f, 0.5f, 10)));
+    EXPECT_TRUE(VecNear(camera->WorldToScreenPoint(Vec3(1, 2, 13)), Vec3(540, 960, 10)));
 
     camera->transform()->SetEulerAngles(Vec3(0, 90, 0));  // now looking along +X
-    ExpectNear(camera->WorldToViewportPoint(Vec3(11, 2, 3)), Vec3(0.5f, 0.5f, 10));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(11, 2, 3)), Vec3(0.5f, 0.5f, 10)));
     // Its right is world -Z: a point there is to the right of the centre.
     EXPECT_GT(camera->WorldToViewportPoint(Vec3(11, 2, 2)).x, 0.5f);
     EXPECT_LT(camera->WorldToViewportPoint(Vec3(1, 2, 3) - Vec3(10, 0, 0)).z, 0);  // behind
@@ -44,28 +40,28 @@ TEST_F(CameraTest, TheEdgesOfASixtyDegreeViewMapToTheViewEdges) {
     Camera* camera = AddCamera(Vec3(0));
     float halfHeight = 10 * kTan30;
     float halfWidth = halfHeight * 0.5625f;
-    ExpectNear(camera->WorldToViewportPoint(Vec3(0, halfHeight, 10)), Vec3(0.5f, 1, 10));
-    ExpectNear(camera->WorldToViewportPoint(Vec3(halfWidth, -halfHeight, 10)), Vec3(1, 0, 10));
-    ExpectNear(camera->WorldToScreenPoint(Vec3(-halfWidth, halfHeight / 2, 10)), Vec3(0, 1440, 10), 1e-2f);
-    ExpectNear(camera->ViewportToWorldPoint(Vec3(1, 1, 10)), Vec3(halfWidth, halfHeight, 10));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(0, halfHeight, 10)), Vec3(0.5f, 1, 10)));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(halfWidth, -halfHeight, 10)), Vec3(1, 0, 10)));
+    EXPECT_TRUE(VecNear(camera->WorldToScreenPoint(Vec3(-halfWidth, halfHeight / 2, 10)), Vec3(0, 1440, 10), 1e-2f));
+    EXPECT_TRUE(VecNear(camera->ViewportToWorldPoint(Vec3(1, 1, 10)), Vec3(halfWidth, halfHeight, 10)));
 
     Ray centre = camera->ScreenPointToRay(Vec2(540, 960));
-    ExpectNear(centre.origin, Vec3(0, 0, camera->nearClipPlane));
-    ExpectNear(centre.direction, Vec3(0, 0, 1));
+    EXPECT_TRUE(VecNear(centre.origin, Vec3(0, 0, camera->nearClipPlane)));
+    EXPECT_TRUE(VecNear(centre.direction, Vec3(0, 0, 1)));
     Ray top = camera->ScreenPointToRay(Vec2(540, 1920));
-    ExpectNear(top.direction, glm::normalize(Vec3(0, kTan30, 1)));
+    EXPECT_TRUE(VecNear(top.direction, glm::normalize(Vec3(0, kTan30, 1))));
 }
 
 TEST_F(CameraTest, AnOrthographicViewShowsItsSizeWhateverTheDistance) {
     Camera* camera = AddCamera(Vec3(0, 0, -5));
     camera->orthographic = true;
     camera->orthographicSize = 5;  // 10 units tall, 5.625 wide
-    ExpectNear(camera->WorldToViewportPoint(Vec3(2.8125f, -5, 2)), Vec3(1, 0, 7));
-    ExpectNear(camera->WorldToViewportPoint(Vec3(0, 2.5f, 95)), Vec3(0.5f, 0.75f, 100));
-    ExpectNear(camera->ViewportToWorldPoint(Vec3(0, 1, 3)), Vec3(-2.8125f, 5, -2));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(2.8125f, -5, 2)), Vec3(1, 0, 7)));
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(Vec3(0, 2.5f, 95)), Vec3(0.5f, 0.75f, 100)));
+    EXPECT_TRUE(VecNear(camera->ViewportToWorldPoint(Vec3(0, 1, 3)), Vec3(-2.8125f, 5, -2)));
     Ray ray = camera->ScreenPointToRay(Vec2(0, 0));
-    ExpectNear(ray.direction, Vec3(0, 0, 1));
-    ExpectNear(ray.origin, Vec3(-2.8125f, -5, -5 + camera->nearClipPlane));
+    EXPECT_TRUE(VecNear(ray.direction, Vec3(0, 0, 1)));
+    EXPECT_TRUE(VecNear(ray.origin, Vec3(-2.8125f, -5, -5 + camera->nearClipPlane)));
 }
 
 TEST_F(CameraTest, AScreenSizeChangeChangesTheAspectAndThePixels) {
@@ -77,8 +73,8 @@ TEST_F(CameraTest, AScreenSizeChangeChangesTheAspectAndThePixels) {
     world.app().screenWidth = 1920;
     world.app().screenHeight = 1080;
     EXPECT_FLOAT_EQ(camera->aspect(), 1920.0f / 1080.0f);
-    ExpectNear(camera->WorldToViewportPoint(landscapeRight), Vec3(1, 0.5f, 10));
-    ExpectNear(camera->WorldToScreenPoint(landscapeRight), Vec3(1920, 540, 10), 1e-2f);
+    EXPECT_TRUE(VecNear(camera->WorldToViewportPoint(landscapeRight), Vec3(1, 0.5f, 10)));
+    EXPECT_TRUE(VecNear(camera->WorldToScreenPoint(landscapeRight), Vec3(1920, 540, 10), 1e-2f));
 }
 
 TEST_F(CameraTest, ClipSpaceRunsFromMinusOneAtTheNearPlaneToOneAtTheFarPlane) {

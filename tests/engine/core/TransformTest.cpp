@@ -1,17 +1,13 @@
 // Transforms: world and local poses through the hierarchy, re-parenting, sibling order, lookups.
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
 #include "engine/core/World.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4);
-    EXPECT_NEAR(a.y, b.y, 1e-4);
-    EXPECT_NEAR(a.z, b.z, 1e-4);
-}
 
 class Transforms : public ::testing::Test {
 protected:
@@ -27,13 +23,13 @@ TEST_F(Transforms, AChildsWorldPoseComposesItsParentsTranslationRotationAndScale
     Transform* child = Make("C", parent)->transform();
     child->SetLocalPosition({0, 0, 1});
     // Local +Z of a parent turned 90° about Y points along world +X; scaled by 2.
-    ExpectNear(child->position(), {12, 0, 0});
-    ExpectNear(child->forward(), {1, 0, 0});
-    ExpectNear(child->lossyScale(), {2, 2, 2});
-    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
+    EXPECT_TRUE(VecNear(child->position(), {12, 0, 0}));
+    EXPECT_TRUE(VecNear(child->forward(), {1, 0, 0}));
+    EXPECT_TRUE(VecNear(child->lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(VecNear(parent->InverseTransformPoint(child->position()), {0, 0, 1}));
 
     child->SetPosition({10, 4, 0});
-    ExpectNear(child->localPosition(), {0, 2, 0});
+    EXPECT_TRUE(VecNear(child->localPosition(), {0, 2, 0}));
 }
 
 TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
@@ -47,15 +43,15 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPoseOrTheLocalPoseAsAsked) {
 
     kept->SetParent(a, true);
     local->SetParent(a, false);
-    ExpectNear(kept->position(), {1, 2, 3});
-    ExpectNear(local->localPosition(), {1, 2, 3});
+    EXPECT_TRUE(VecNear(kept->position(), {1, 2, 3}));
+    EXPECT_TRUE(VecNear(local->localPosition(), {1, 2, 3}));
     // Turned 180° about Y, local +X maps to world −X: (5 − 1, 2, −3).
-    ExpectNear(local->position(), {4, 2, -3});
+    EXPECT_TRUE(VecNear(local->position(), {4, 2, -3}));
     EXPECT_EQ(kept->parent(), a);
     EXPECT_EQ(a->childCount(), 2);
 
     kept->SetParent(nullptr, true);
-    ExpectNear(kept->position(), {1, 2, 3});
+    EXPECT_TRUE(VecNear(kept->position(), {1, 2, 3}));
     EXPECT_EQ(kept->gameObject()->scene(), world.activeScene());
 }
 
@@ -103,10 +99,10 @@ TEST_F(Transforms, LookAtTurnsForwardTowardsTheTarget) {
     Transform* t = Make("T")->transform();
     t->SetLocalPosition({1, 0, 1});
     t->LookAt({1, 0, 5});
-    ExpectNear(t->forward(), {0, 0, 1});
+    EXPECT_TRUE(VecNear(t->forward(), {0, 0, 1}));
     t->LookAt({-3, 0, 1});
-    ExpectNear(t->forward(), {-1, 0, 0});
-    ExpectNear(t->up(), {0, 1, 0});
+    EXPECT_TRUE(VecNear(t->forward(), {-1, 0, 0}));
+    EXPECT_TRUE(VecNear(t->up(), {0, 1, 0}));
 }
 
 } // namespace

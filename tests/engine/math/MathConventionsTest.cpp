@@ -1,3 +1,4 @@
+#include "support/VecNear.h"
 #include "engine/math/Math.h"
 
 #include "engine/core/Errors.h"
@@ -10,16 +11,8 @@
 namespace engine {
 namespace {
 
-::testing::AssertionResult VecNear(Vec3 actual, Vec3 expected, float tolerance) {
-    for (int i = 0; i < 3; ++i) {
-        if (!(std::fabs(actual[i] - expected[i]) <= tolerance)) {
-            return ::testing::AssertionFailure()
-                   << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") differs from ("
-                   << expected.x << ", " << expected.y << ", " << expected.z << ") by more than " << tolerance;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using engine::testing::VecNear;
+
 
 // Same rotation (q and -q are the same), checked by what they do to the three axes.
 ::testing::AssertionResult SameRotation(Quat actual, Quat expected, float tolerance = 1e-4f) {

@@ -1,3 +1,4 @@
+#include "support/VecNear.h"
 #include "engine/math/SplinePath.h"
 
 #include "engine/core/Errors.h"
@@ -13,16 +14,8 @@
 namespace engine {
 namespace {
 
-::testing::AssertionResult VecNear(Vec3 actual, Vec3 expected, float tolerance) {
-    for (int i = 0; i < 3; ++i) {
-        if (!(std::fabs(actual[i] - expected[i]) <= tolerance)) {
-            return ::testing::AssertionFailure()
-                   << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") differs from ("
-                   << expected.x << ", " << expected.y << ", " << expected.z << ") by more than " << tolerance;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
+using engine::testing::VecNear;
+
 
 SplinePath PathOf(std::vector<SplineNode> nodes) {
     SplinePath path;

@@ -1,5 +1,6 @@
 // Tweens: values over time, easing, callbacks, delays, spaces, kill / pause / play, clocks, targets
 // that die, callbacks that start tweens, and waiting for a tween from a frame routine.
+#include "support/VecNear.h"
 #include "engine/math/Tween.h"
 
 #include <gtest/gtest.h>
@@ -41,17 +42,13 @@ protected:
     TweenManager& tweens = world.tweens();
 };
 
-// For values that pass through a parent's matrices on the way.
-void ExpectNear(Vec3 actual, Vec3 expected) {
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "component " << i;
-}
 
 TEST_F(Tweening, LinearMoveIsHalfWayAtHalfTheDurationAndExactlyAtTheEndAtTheDuration) {
     Transform* t = Make("Box", {1, 2, 3});
     Tween tween = tweens.Move(t, {5, -2, 0.3f}, 1).SetEase(Ease::Linear);
 
     world.Frames(2);
-    ExpectNear(t->position(), {3, 0, 1.65f});
+    EXPECT_TRUE(VecNear(t->position(), {3, 0, 1.65f}));
     EXPECT_TRUE(tween.IsActive());
     world.Frames(2);
     EXPECT_EQ(t->position(), Vec3(5, -2, 0.3f));
@@ -138,10 +135,10 @@ TEST_F(Tweening, MoveAimsAtAWorldPointAndLocalMoveAtAPointInTheParentEvenWhenThe
         tween.SetEase(Ease::Linear);
 
         world.Frames(2);
-        ExpectNear(child->position(), c.local ? Vec3(12, 0, 0) : Vec3(7, 0, 0));
+        EXPECT_TRUE(VecNear(child->position(), c.local ? Vec3(12, 0, 0) : Vec3(7, 0, 0)));
         parent->SetLocalPosition({10, 5, 0});
         world.Frames(2);
-        ExpectNear(child->position(), c.endWorld);
+        EXPECT_TRUE(VecNear(child->position(), c.endWorld));
     }
 }
 

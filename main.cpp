@@ -39,6 +39,19 @@ int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bo
     return engine::Run(options, platform);
 }
 
+/// Accepts a whole number, 0 or more; the message names what the number counts.
+CLI::Validator WholeNumber(const std::string& what) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string {
+            int n = -1;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+            if (error != std::errc() || end != text.data() + text.size() || n < 0)
+                return "expected " + what + ", 0 or more; found \"" + text + "\"";
+            return "";
+        },
+        "N >= 0");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,15 +68,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "Run without window or sound");
     CLI::Option* framesFlag = cli.add_option("--frames", frames, "Stop after N frames (as a kill would: no quit notification)")
                                   ->type_name("N")
-                                  ->check(CLI::Validator(
-                                      [](std::string& text) -> std::string {
-                                          int n = -1;
-                                          auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-                                          if (error != std::errc() || end != text.data() + text.size() || n < 0)
-                                              return "expected a whole number of frames, 0 or more; found \"" + text + "\"";
-                                          return "";
-                                      },
-                                      "N >= 0"));
+                                  ->check(WholeNumber("a whole number of frames"));
+    cli.add_option("--scene", options.firstScene,
+                   "Start from this scene number of the build list instead of scene 0, the boot scene")
+        ->type_name("N")
+        ->check(WholeNumber("a scene number"));
     cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time (default 1/60)")
         ->type_name("S")
         ->check(CLI::PositiveNumber);

@@ -42,7 +42,8 @@ void Start(World& world, const RunOptions& options) {
     if (scenes.BuildList().empty())
         throw DataError((std::filesystem::path(options.contentDir) / "build.json").string(), "scenes", "no scene 0 to start with");
     RunStartup(StartupPhase::BeforeFirstSceneLoad);
-    if (!scenes.LoadScene(0)) throw DataError(scenes.BuildList()[0], "", "the first scene did not load");
+    if (!scenes.LoadScene(options.firstScene))
+        throw DataError(scenes.BuildList()[static_cast<size_t>(options.firstScene)], "", "the first scene did not load");
     RunStartup(StartupPhase::AfterFirstSceneLoad);
 }
 

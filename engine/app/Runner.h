@@ -30,6 +30,7 @@ struct RunOptions {
     std::string contentDir;                 // the content folder (build.json, scenes, templates)
     std::string dataDir;                    // the data folder (prefs.json, session, cache)
     std::optional<int> frames;              // stop after this many frames; none: until quit
+    int firstScene = 0;                     // the scene of the build list the run starts with
     double dt = 1.0 / 60.0;                 // headless frame delta, seconds of real time
     std::optional<uint64_t> seed;           // seed of the shared random source; none: the clock
     std::string inputFile;                  // headless scripted input; empty: none

@@ -2,45 +2,19 @@
 
 #include <algorithm>
 #include <deque>
-#include <mutex>
-
-#include <spdlog/sinks/base_sink.h>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/graphics/LogHistory.h"
+#include "engine/graphics/LogRing.h"
 
 namespace engine {
 
-// Keeps the latest lines; the log may be written from any thread, so every access locks.
-struct DebugConsole::Sink : spdlog::sinks::base_sink<std::mutex> {
-    std::deque<LogLine> lines;
-    size_t capacity = 500;
+DebugConsole::DebugConsole() : _ring(std::make_shared<LogRing>()) {}
 
-    void SetCapacity(size_t lineCount) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        capacity = lineCount;
-    }
-    template <class F>
-    void Visit(F f) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        f(lines);
-    }
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        LogLevel level = msg.level >= spdlog::level::err ? LogLevel::Error
-                         : msg.level == spdlog::level::warn ? LogLevel::Warning
-                                                             : LogLevel::Info;
-        lines.push_back(LogLine{level, std::string(msg.payload.data(), msg.payload.size())});
-        while (lines.size() > capacity) lines.pop_front();
-    }
-    void flush_() override {}
-};
-
-DebugConsole::DebugConsole() : _sink(std::make_shared<Sink>()) {}
-
-DebugConsole::~DebugConsole() { Detach(); }
+DebugConsole::~DebugConsole() { _ring->Detach(); }
 
 void DebugConsole::Reflect(Fields<DebugConsole>& f) {
     f("visible", &DebugConsole::visible);
@@ -57,7 +31,7 @@ bool DebugConsole::Shows(const LogLine& line) const {
 }
 
 void DebugConsole::ForEachShownLine(const std::function<void(const LogLine&)>& fn) const {
-    _sink->Visit([&](const std::deque<LogLine>& lines) {
+    _ring->Visit([&](const std::deque<LogLine>& lines) {
         for (const LogLine& line : lines)
             if (Shows(line)) fn(line);
     });
@@ -65,18 +39,21 @@ void DebugConsole::ForEachShownLine(const std::function<void(const LogLine&)>& f
 
 size_t DebugConsole::LineCount() const {
     size_t count = 0;
-    _sink->Visit([&](const std::deque<LogLine>& lines) { count = lines.size(); });
+    _ring->Visit([&](const std::deque<LogLine>& lines) { count = lines.size(); });
     return count;
 }
 
 void DebugConsole::Clear() {
-    _sink->Visit([](std::deque<LogLine>& lines) { lines.clear(); });
+    _ring->Visit([](std::deque<LogLine>& lines) { lines.clear(); });
 }
 
 void DebugConsole::Awake() {
-    _sink->SetCapacity(static_cast<size_t>(std::max(1, maxLines)));
-    auto& sinks = spdlog::default_logger()->sinks();
-    if (std::find(sinks.begin(), sinks.end(), _sink) == sinks.end()) sinks.push_back(_sink);
+    _ring->SetCapacity(static_cast<size_t>(std::max(1, maxLines)));
+    // The run's log so far first, then every line from now on.
+    std::vector<LogLine> earlier = LogHistory::Lines();
+    _ring->Visit([&](std::deque<LogLine>& lines) { lines.insert(lines.begin(), earlier.begin(), earlier.end()); });
+    _ring->SetCapacity(static_cast<size_t>(std::max(1, maxLines)));
+    _ring->Attach();
 }
 
 void DebugConsole::Update() {
@@ -89,12 +66,7 @@ void DebugConsole::Update() {
     if (backQuote || threeFingerTap) Toggle();
 }
 
-void DebugConsole::OnDestroy() { Detach(); }
-
-void DebugConsole::Detach() {
-    auto& sinks = spdlog::default_logger()->sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), std::static_pointer_cast<spdlog::sinks::sink>(_sink)), sinks.end());
-}
+void DebugConsole::OnDestroy() { _ring->Detach(); }
 
 } // namespace engine
 

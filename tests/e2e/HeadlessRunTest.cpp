@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRun{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"},
                       BadRun{"NegativeFrames", {"--frames", "-3"}, "--frames"},
                       BadRun{"ZeroDelta", {"--dt", "0"}, "--dt"},
+                      BadRun{"NotASceneNumber", {"--scene", "two"}, "--scene: expected a scene number"},
+                      BadRun{"SceneBeyondTheBuildList", {"--scene", "40"}, "build.json"},
                       BadRun{"UnknownLogLevel", {"--log-level", "loud"}, "--log-level"},
                       BadRun{"MissingInputFile", {"--input", "@missing.json"}, "missing.json"},
                       BadRun{"MalformedInputFile", {"--input", "@malformed.json"}, "malformed.json: [1]: \"pointer\""},

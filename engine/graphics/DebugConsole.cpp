@@ -48,10 +48,9 @@ void DebugConsole::Clear() {
 }
 
 void DebugConsole::Awake() {
-    _ring->SetCapacity(static_cast<size_t>(std::max(1, maxLines)));
     // The run's log so far first, then every line from now on.
     std::vector<LogLine> earlier = LogHistory::Lines();
-    _ring->Visit([&](std::deque<LogLine>& lines) { lines.insert(lines.begin(), earlier.begin(), earlier.end()); });
+    _ring->Visit([&](std::deque<LogLine>& lines) { lines.assign(earlier.begin(), earlier.end()); });
     _ring->SetCapacity(static_cast<size_t>(std::max(1, maxLines)));
     _ring->Attach();
 }

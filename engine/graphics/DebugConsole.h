@@ -1,6 +1,7 @@
 #pragma once
 // DebugConsole: the in-game log window. While it exists it keeps the log lines written since it was
-// created (info, warning, error; the oldest are dropped beyond maxLines); the back-quote key or a
+// created, after those the run's LogHistory kept before (info, warning, error; the oldest are
+// dropped beyond maxLines); the back-quote key or a
 // three-finger tap shows and hides it. It is hidden at first. What it shows is drawn by a window
 // backend's overlay (engine/platform/sdl, Dear ImGui); headless, the console keeps its lines
 // and its state without drawing.
@@ -19,6 +20,7 @@ namespace engine {
 
 template <class C>
 class Fields;
+class LogRing;
 
 class DebugConsole : public Component {
 public:
@@ -53,10 +55,8 @@ public:
     void OnDestroy() override;
 
 private:
-    struct Sink;
     bool Shows(const LogLine& line) const;
-    void Detach();
-    std::shared_ptr<Sink> _sink;
+    std::shared_ptr<LogRing> _ring;
     size_t _fingersLastFrame = 0;
 };
 

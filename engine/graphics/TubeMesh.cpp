@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/gtx/quaternion.hpp>
+
 #include "engine/graphics/MeshBuilder.h"
 #include "engine/math/Spline.h"
 
@@ -24,12 +26,24 @@ void BuildTube(const Spline& spline, float radius, int sides, int samplesPerSegm
         float angle = 2 * Pi * static_cast<float>(side) / static_cast<float>(sides);
         circle.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius, 0.0f);
     }
+    // Each ring's frame is the last one turned by the least rotation that follows the curve's
+    // direction (parallel transport): the tube neither twists nor flips where the curve runs
+    // along the spline's up vector. The first frame is the first sample's rotation.
     std::vector<std::vector<Vec3>> rings;
     std::vector<Vec3> centres;
+    Quat frame(1, 0, 0, 0);
+    Vec3 direction(0);
     for (int step = 0; step <= steps; ++step) {
         SplineSample sample = spline.GetSample(std::min(end, end * static_cast<float>(step) / static_cast<float>(steps)));
+        if (step == 0) {
+            frame = sample.rotation;
+            direction = frame * Vec3Forward;
+        } else if (glm::length(sample.tangent) > 0.5f) {
+            frame = glm::normalize(glm::rotation(direction, sample.tangent) * frame);
+            direction = sample.tangent;
+        }
         std::vector<Vec3>& ring = rings.emplace_back();
-        for (Vec3 corner : circle) ring.push_back(sample.location + sample.rotation * corner);
+        for (Vec3 corner : circle) ring.push_back(sample.location + frame * corner);
         centres.push_back(sample.location);
     }
 

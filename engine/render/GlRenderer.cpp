@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/app/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/SceneRenderer.h"
@@ -19,6 +20,8 @@ constexpr int kKeepUnusedFrames = 300;
 
 GlRenderer::GlRenderer(World& world) : _world(world) {
     const bool es = !epoxy_is_desktop_gl();
+    Log::Info("Drawing with OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     _meshes = std::make_unique<GpuMeshCache>();
     _textures = std::make_unique<TextureCache>(world.app().contentPath);
     _texts = std::make_unique<TextCache>(world.app().contentPath);

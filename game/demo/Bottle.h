@@ -1,6 +1,6 @@
 #pragma once
 // Demo::Bottle: a bottle with a drink (picked from the shared random source when asked) and the
-// tint of that drink.
+// tint of that drink (which its MeshRenderer, if any, takes at Start).
 #include <vector>
 
 #include "engine/core/Component.h"

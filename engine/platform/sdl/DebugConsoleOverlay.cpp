@@ -94,12 +94,14 @@ void DebugConsoleOverlay::Draw(World& world) {
     ImGui::SetNextItemWidth(-1);
     ImGui::InputTextWithHint("##filter", "filter", &console->filter);
     ImGui::Separator();
-    ImGui::BeginChild("lines", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild("lines");
+    ImGui::PushTextWrapPos(0);  // long lines wrap at the window's edge
     console->ForEachShownLine([](const LogLine& line) {
         ImGui::PushStyleColor(ImGuiCol_Text, LevelColor(line.level));
         ImGui::TextUnformatted(line.text.c_str(), line.text.c_str() + line.text.size());
         ImGui::PopStyleColor();
     });
+    ImGui::PopTextWrapPos();
     // Newest at the bottom: stay there while the reader has not scrolled up.
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();

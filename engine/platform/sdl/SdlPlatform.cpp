@@ -9,6 +9,7 @@
 #include "engine/app/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/graphics/LogHistory.h"
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
 #include "engine/render/GlRenderer.h"
@@ -16,7 +17,11 @@
 namespace engine {
 
 SdlPlatform::SdlPlatform(SdlPlatformOptions options) : _options(std::move(options)), _window(_options.window) {
-    _translator.SetSizes(_window.WindowSize(), _window.DrawableSize());
+    LogHistory::Start();
+    Vec2 points = _window.WindowSize(), pixels = _window.DrawableSize();
+    Log::Info("Window of {} x {} points ({} x {} pixels) on SDL's {} driver, vsync {}", points.x, points.y, pixels.x, pixels.y,
+              SDL_GetCurrentVideoDriver(), _window.vsync() ? "on" : "off");
+    _translator.SetSizes(points, pixels);
     _overlay = std::make_unique<DebugConsoleOverlay>(_window.window(), _window.context(), static_cast<int>(_window.DrawableSize().y));
 }
 

@@ -13,6 +13,8 @@
 // Without a display (windowless screenshots): a hidden window (SDL's offscreen driver where no X
 // server runs), a fixed frame delta, scripted input by frame, no sound.
 //
+// From its start the run's log is kept (LogHistory), so the debug console shows it all.
+//
 // Implemented: window, GL context, vsync, frame pacing, resize, mouse / touch / key / focus /
 // minimise / close events, console overlay, screenshots, audio. Not implemented: a safe area for
 // notched screens (desktop windows have none), multiple windows.

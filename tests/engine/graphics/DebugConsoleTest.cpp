@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/graphics/LogHistory.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -51,6 +52,17 @@ TEST_F(Console, KeepsTheLinesLoggedSinceItWasCreatedOldestFirst) {
     Log::Warning("two");
     Log::Error("three");
     EXPECT_EQ(Shown(*console), (std::vector<std::string>{"one 1", "two", "three"}));
+}
+
+TEST_F(Console, ShowsTheRunsEarlierLinesWhenTheHistoryWasKept) {
+    LogHistory::Start(2);
+    Log::Info("start-up");
+    Log::Warning("window opened");
+    Log::Info("scene loaded");
+    DebugConsole* console = Add();
+    LogHistory::Stop();
+    Log::Error("later");
+    EXPECT_EQ(Shown(*console), (std::vector<std::string>{"window opened", "scene loaded", "later"}));
 }
 
 TEST_F(Console, LevelSwitchesAndTheFilterChooseWhatIsShown) {

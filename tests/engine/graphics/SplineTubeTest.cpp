@@ -3,6 +3,7 @@
 #include "engine/graphics/SplineTube.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -47,6 +48,27 @@ TEST_F(Tubes, AStraightSplineGivesARoundPipeOfTheRadiusClosedAtBothEnds) {
     EXPECT_NEAR(mesh.bounds().min.z, 0.0f, 1e-5f);
     EXPECT_NEAR(mesh.bounds().max.z, 4.0f, 1e-5f);
     EXPECT_NEAR(mesh.bounds().max.x, 0.5f, 1e-5f);
+}
+
+TEST_F(Tubes, ATubeThatTurnsUprightDoesNotTwist) {
+    // An arch standing on its two ends: there the curve runs along the spline's up vector.
+    Spline* spline = AddSpline(world.CreateObject("Arch"), {{{-3, 0, 0}, {-3, 3, 0}}, {{0, 4, 0}, {2, 4, 0}}, {{3, 0, 0}, {3, -3, 0}}});
+    const float radius = 0.2f;
+    const int sides = 8, samples = 40;
+    Mesh mesh;
+    BuildTube(*spline, radius, sides, samples, mesh);
+    ExpectFlatShadedAndWellFormed(mesh);
+
+    // Untwisted, a side triangle spans one step along the curve and one corner around it; a ring
+    // turned against its neighbour stretches the triangles joining them.
+    float step = 0;
+    for (int i = 0; i < 2 * samples; ++i)
+        step = std::max(step, glm::distance(spline->GetSample(i / float(samples)).location, spline->GetSample((i + 1) / float(samples)).location));
+    float around = 2 * radius * std::sin(Pi / sides);
+    float longest = std::sqrt(around * around + (step + around) * (step + around));
+    ForEachTriangle(mesh, [&](Vec3 a, Vec3 b, Vec3 c, Vec3) {
+        EXPECT_LE(std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)}), longest);
+    });
 }
 
 TEST_F(Tubes, ASplineWithFewerThanTwoNodesGivesNoTriangles) {

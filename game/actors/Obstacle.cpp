@@ -1,0 +1,5 @@
+#include "game/actors/Obstacle.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::Obstacle, "Obstacle")

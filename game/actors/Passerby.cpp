@@ -1,0 +1,5 @@
+#include "game/actors/Passerby.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::Passerby, "Passerby")

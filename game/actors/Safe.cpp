@@ -1,0 +1,5 @@
+#include "game/actors/Safe.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::Safe, "Safe")

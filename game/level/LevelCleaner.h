@@ -1,0 +1,22 @@
+#pragma once
+// LevelCleaner: a trigger volume that travels with the player. Each road tile (tag "Level") that
+// enters it makes the road generator lay one more tile ahead; each obstacle (tag "Obstacle") that
+// enters it is destroyed.
+#include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
+#include "game/level/LevelGenerator.h"
+
+namespace Sources {
+
+class LevelCleaner : public engine::Component {
+public:
+    /// The generator that lays the next tile.
+    engine::Ref<LevelGenerator> levelGenerator;
+
+    static void Reflect(engine::Fields<LevelCleaner>& f) { f("levelGenerator", &LevelCleaner::levelGenerator); }
+
+    /// A tile entering adds one tile ahead; an obstacle entering is destroyed.
+    void OnTriggerEnter(engine::Collider* other) override;
+};
+
+} // namespace Sources

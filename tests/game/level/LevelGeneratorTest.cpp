@@ -1,0 +1,241 @@
+// The road generator: tile placement and spline nodes by direction, turn sections, the designer
+// nodes being overwritten, obstacle placement rules, template choice without repeats, and what
+// the tuning row shows (runners, boss).
+#include <cmath>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "RoadFixture.h"
+#include "engine/app/Log.h"
+#include "engine/ui/Slider.h"
+#include "game/actors/Obstacle.h"
+#include "support/VecNear.h"
+
+namespace road_testing {
+namespace {
+
+using Sources::EGetAroundState;
+using Sources::LevelGenerator;
+using Dir = Sources::ELevelGeneratorDirection;
+using engine::Vec3;
+
+struct TileExpectation {
+    Vec3 position;
+    float yaw;  // degrees about y, in [0, 360)
+    Vec3 node;
+    Vec3 handle;
+};
+
+struct PlacementCase {
+    const char* name;
+    uint64_t seed;  // a seed whose draws give straight 0-3, a sideways run 4-6, straight 7
+    std::vector<TileExpectation> tiles;
+};
+
+class RoadPlacement : public RoadFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+// L = 100, h = 40, runs drawn from [2, 4): straight tiles at z 0, 100, 200, 300 with nodes 45 back;
+// then three sideways tiles, then a straight tile whose node moves 18 forward (and its handle with it).
+const std::vector<TileExpectation> kStraightStart = {
+    {Vec3(0, 0, 0), 180, Vec3(0, 4.4f, -45), Vec3(0, 4.4f, -15)},
+    {Vec3(0, 0, 100), 180, Vec3(0, 4.4f, 55), Vec3(0, 4.4f, 85)},
+    {Vec3(0, 0, 200), 180, Vec3(0, 4.4f, 155), Vec3(0, 4.4f, 185)},
+    {Vec3(0, 0, 300), 180, Vec3(0, 4.4f, 255), Vec3(0, 4.4f, 285)},
+};
+
+std::vector<TileExpectation> With(std::vector<TileExpectation> tiles, const std::vector<TileExpectation>& more) {
+    tiles.insert(tiles.end(), more.begin(), more.end());
+    return tiles;
+}
+
+TEST_P(RoadPlacement, TilesAndNodesFollowTheDirectionTablesAndTheTurnsAreRecorded) {
+    const PlacementCase& c = GetParam();
+    WriteConfig(R"("minTemplatesToTurn": 2, "maxTemplatesToTurn": 4)", R"("obstaclesPerBlock": 0)");
+    WriteTemplate("A", "A");
+    WriteTemplate("B", "B");
+    MakeWorld(c.seed);
+    LevelGenerator* generator = MakeGenerator({"templates/A", "templates/B"}, 8);
+
+    std::vector<engine::Transform*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), c.tiles.size());
+    ASSERT_EQ(spline->NodeCount(), 8);  // the two designer nodes were overwritten, six appended
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE("tile " + std::to_string(i));
+        EXPECT_TRUE(engine::testing::VecNear(tiles[i]->localPosition(), c.tiles[i].position));
+        EXPECT_NEAR(tiles[i]->localEulerAngles().y, c.tiles[i].yaw, 1e-3f);
+        EXPECT_TRUE(engine::testing::VecNear(spline->Node(static_cast<int>(i)).position, c.tiles[i].node));
+        EXPECT_TRUE(engine::testing::VecNear(spline->Node(static_cast<int>(i)).direction, c.tiles[i].handle));
+        EXPECT_TRUE(tiles[i]->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(generator->TurnSections(), (std::vector<int>{3, 6}));
+    EXPECT_EQ(generator->SectionCount(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RoadPlacement,
+    ::testing::Values(
+        // Left: tile at (s.x − h, s.z − h) turned 90°, s.x −= L; node 25 toward +x with its handle 30
+        // toward −x; the first left node moves 5 toward −x. Back straight at s = (−300, 400).
+        PlacementCase{"LeftRun", 5,
+                      With(kStraightStart, {{Vec3(-40, 0, 360), 90, Vec3(-20, 4.4f, 360), Vec3(-45, 4.4f, 360)},
+                                            {Vec3(-140, 0, 360), 90, Vec3(-115, 4.4f, 360), Vec3(-145, 4.4f, 360)},
+                                            {Vec3(-240, 0, 360), 90, Vec3(-215, 4.4f, 360), Vec3(-245, 4.4f, 360)},
+                                            {Vec3(-300, 0, 400), 180, Vec3(-300, 4.4f, 373), Vec3(-300, 4.4f, 403)}})},
+        // Right: tile at (s.x + h, s.z − h + 1) turned −90°, s.x += L; node 25 toward −x, no shift.
+        PlacementCase{"RightRun", 8,
+                      With(kStraightStart, {{Vec3(40, 0, 361), 270, Vec3(15, 4.4f, 361), Vec3(45, 4.4f, 361)},
+                                            {Vec3(140, 0, 361), 270, Vec3(115, 4.4f, 361), Vec3(145, 4.4f, 361)},
+                                            {Vec3(240, 0, 361), 270, Vec3(215, 4.4f, 361), Vec3(245, 4.4f, 361)},
+                                            {Vec3(300, 0, 400), 180, Vec3(300, 4.4f, 373), Vec3(300, 4.4f, 403)}})}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+struct ObstacleCase {
+    const char* name;
+    int perBlock;
+    std::vector<float> laterTileZ;  // forward positions on every tile but the first; NaN: either sign of 2
+};
+
+class ObstaclePlacement : public RoadFixture, public ::testing::WithParamInterface<ObstacleCase> {};
+
+TEST_P(ObstaclePlacement, ForwardPositionsFollowTheCountAndTheFirstTileDrawsEverySign) {
+    const ObstacleCase& c = GetParam();
+    // x and z are drawn from one-value ranges (5 and 2), so only the signs are left to chance.
+    WriteConfig(R"("minTemplatesToTurn": 2, "maxTemplatesToTurn": 4, "minOffsetX": 5, "maxOffsetX": 5, "minOffsetZ": 2, "maxOffsetZ": 2)",
+                R"("obstaclesPerBlock": )" + std::to_string(c.perBlock) +
+                    R"(, "notDestroyableTemplates": [{"template": "templates/Cone"}], "destroyableTemplates": [{"template": "templates/Box"}])");
+    WriteTemplate("A", "A");
+    WriteTemplate("B", "B");
+    WriteTemplate("Cone", "Cone", R"("position": [0, 0.75, 9], "components": [{"type": "Obstacle"}])");
+    WriteTemplate("Box", "Box", R"("position": [0, 0.75, 9], "components": [{"type": "Obstacle", "isDestroyable": true}])");
+    MakeWorld(5);
+    MakeGenerator({"templates/A", "templates/B"}, 12);
+
+    std::set<std::string> kinds;
+    std::vector<engine::Transform*> tiles = Tiles();
+    for (size_t t = 0; t < tiles.size(); ++t) {
+        std::vector<engine::Transform*> obstacles = tiles[t]->children();
+        ASSERT_EQ(obstacles.size(), static_cast<size_t>(c.perBlock)) << "tile " << t;
+        for (size_t i = 0; i < obstacles.size(); ++i) {
+            SCOPED_TRACE("tile " + std::to_string(t) + ", obstacle " + std::to_string(i));
+            const Vec3 p = obstacles[i]->localPosition();
+            auto* obstacle = obstacles[i]->GetComponent<Sources::Obstacle>();
+            kinds.insert(obstacles[i]->gameObject()->name);
+            EXPECT_FLOAT_EQ(std::abs(p.x), 5);
+            EXPECT_FLOAT_EQ(p.y, 0.75f);  // the template's own height
+            EXPECT_EQ(obstacle->GetAroundState(), p.x < 0 ? EGetAroundState::Left : EGetAroundState::Right);
+            const float expected = t == 0 ? NAN : c.laterTileZ[i];
+            if (std::isnan(expected))
+                EXPECT_FLOAT_EQ(std::abs(p.z), 2);
+            else
+                EXPECT_FLOAT_EQ(p.z, expected);
+            const Dir dir = DirectionOf(tiles[t]);
+            if (dir != Dir::Forward) {
+                EXPECT_NEAR(obstacles[i]->localEulerAngles().y, 180, 1e-3f);
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Box", "Cone"}));  // both kinds are drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ObstaclePlacement,
+                         ::testing::Values(ObstacleCase{"One", 1, {NAN}}, ObstacleCase{"Two", 2, {-2, 2}},
+                                           ObstacleCase{"Three", 3, {2, -2, 3}}, ObstacleCase{"Four", 4, {2, -2, 3, 0}}),
+                         [](const ::testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RoadFixture, ConsecutiveTilesNeverShareATemplateName) {
+    WriteConfig(R"("minTemplatesToTurn": 1, "maxTemplatesToTurn": 3)", R"("obstaclesPerBlock": 0)");
+    WriteTemplate("A", "A");
+    WriteTemplate("B", "B");
+    WriteTemplate("A2", "A");  // a second file with the same name counts as the same template
+    MakeWorld(11);
+    MakeGenerator({"templates/A", "templates/A2", "templates/B"}, 40);
+    std::vector<engine::Transform*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 40u);
+    for (size_t i = 1; i < tiles.size(); ++i)
+        EXPECT_NE(tiles[i]->gameObject()->name, tiles[i - 1]->gameObject()->name) << "tile " << i;
+}
+
+TEST_F(RoadFixture, TemplatesOfOneNameAreReusedWithASingleWarning) {
+    WriteConfig("", R"("obstaclesPerBlock": 0)");
+    WriteTemplate("A", "Street");
+    WriteTemplate("A2", "Street");
+    MakeWorld(2);
+    engine::LogCapture log;
+    LevelGenerator* generator = MakeGenerator({"templates/A", "templates/A2"}, 6);
+    generator->AddTemplate();
+    EXPECT_EQ(Tiles().size(), 7u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "LevelGenerator on 'Generator': every tile template is named 'Street'; it is reused for consecutive tiles"});
+}
+
+TEST_F(RoadFixture, TheRowDecidesWhichRunnersRunAndABossLevelShowsTheBossAndHisBar) {
+    struct Case {
+        const char* row;
+        std::vector<bool> runnersActive;
+        bool bossActive;
+    };
+    const Case cases[] = {
+        {R"("bottles": 1)", {true, false, false}, false},
+        {R"("bottles": 2)", {true, true, false}, false},
+        {R"("bottles": 3)", {true, true, true}, false},
+        {R"("bossLevel": true, "weaponTemplates": [{"template": "templates/Bat"}])", {false, false, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Sources::Game::ResetStatics();
+        WriteConfig("", c.row);
+        WriteTemplate("A", "A");
+        WriteTemplate("B", "B");
+        WriteTemplate("Bat", "Bat", R"("position": [0, 0.3, 0])");
+        MakeWorld(4);
+        engine::GameObject* bossObject = world->CreateObject("Boss");
+        bossObject->SetActive(false);
+        auto* boss = bossObject->AddComponent<Sources::Boss>();
+        boss->maxHealth = 3;
+        engine::GameObject* bar = world->CreateObject("Bar");
+        bar->SetActive(false);
+        boss->healthSlider = bar->AddComponent<engine::Slider>();
+        std::vector<engine::GameObject*> runners;
+        for (int i = 0; i < 3; ++i) {
+            runners.push_back(world->CreateObject("Runner" + std::to_string(i)));
+            runners.back()->AddComponent<Sources::BeerMan>();
+            runners.back()->SetActive(i == 0);
+        }
+        container = world->CreateObject("Tiles")->transform();
+        spline = world->CreateObject("Road")->AddComponent<engine::Spline>();
+        engine::GameObject* object = world->CreateObject("Generator");
+        object->SetActive(false);
+        auto* generator = object->AddComponent<LevelGenerator>();
+        generator->templates = {world->resources().Template("templates/A"), world->resources().Template("templates/B")};
+        generator->templateContainer = container;
+        generator->initTemplates = 5;
+        generator->offset = 90;
+        generator->spline = spline;
+        generator->boss = boss;
+        for (engine::GameObject* r : runners) generator->beerMans.emplace_back(r->GetComponent<Sources::BeerMan>());
+        object->SetActive(true);
+
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(runners[static_cast<size_t>(i)]->activeSelf(), c.runnersActive[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(bossObject->activeSelf(), c.bossActive);
+        EXPECT_EQ(bar->activeSelf(), c.bossActive);
+        EXPECT_FLOAT_EQ(boss->CurrentHealth(), c.bossActive ? 3.0f : 0.0f);
+        for (engine::Transform* tile : Tiles()) {
+            int weapons = 0;
+            for (engine::Transform* child : tile->children()) {
+                if (child->gameObject()->name != "Bat") continue;
+                ++weapons;
+                EXPECT_FLOAT_EQ(child->localPosition().y, 0.3f);
+                EXPECT_FLOAT_EQ(child->localPosition().z, -1);  // policemanOffset's default
+                const float x = std::abs(child->localPosition().x);
+                EXPECT_TRUE(x >= 7 && x <= 14) << x;
+            }
+            EXPECT_EQ(weapons, c.bossActive ? 1 : 0);
+        }
+        world.reset();
+    }
+}
+
+} // namespace
+} // namespace road_testing

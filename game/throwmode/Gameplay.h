@@ -4,7 +4,9 @@
 //
 // The scene pieces whose components are not part of the game yet (the thrower, the throwable
 // object, the swipe input, the camera's look-at and follow components, the trigger groups, the
-// force selector, the joystick and the hands) are held as plain component references.
+// force selector, the joystick and the hands) are held as plain component references; the views
+// are scene reference pointers. Resetting the thrower and putting the throwable object back
+// belong to a stop as well and come with those two components.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -80,8 +82,9 @@ private:
     ObservedProperty<int> _countThrows = 0;
     ObservedProperty<int> _countScore = 0;
     ObservedProperty<int> _countBonus = 1;
-    IGameplayListener& _listener;
-    float _forceOfThrowFactor = 0;
+    // Told of throws and of the game's end, and the chosen force, both by the throwing actions.
+    [[maybe_unused]] IGameplayListener& _listener;
+    [[maybe_unused]] float _forceOfThrowFactor = 0;
     bool _onContinue = false;
 };
 

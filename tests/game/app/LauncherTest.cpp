@@ -12,6 +12,8 @@
 #include "game/app/Launcher.h"
 #include "game/app/Loop.h"
 #include "game/app/ModuleInitialize/GameLoader.h"
+#include "game/platform/OutsideServices.h"
+#include "game/ui/ScreenGame.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -30,9 +32,16 @@ protected:
             {"name": "Launcher", "components": [{"type": "Launcher", "_progressImage": "Canvas/Bar:Image"}]},
             {"name": "Canvas", "components": [{"type": "Canvas"}],
              "children": [{"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled"}]}]}]})");
+        // Each level scene holds a UI root with a small in-game screen; the tuning record has its 15 rows.
+        const std::string hud = R"({"name": "UI", "components": [{"type": "UiSceneReferences", "_refScreens": "UI"}],
+            "children": [{"name": "Hud", "active": false, "components": [{"type": "CanvasGroup"}, {"type": "ScreenGame",
+              "levelNumbers": ["UI/Hud/T", "UI/Hud/T", "UI/Hud/T", "UI/Hud/T", "UI/Hud/T"],
+              "subLevels": ["UI/Hud/I", "UI/Hud/I", "UI/Hud/I", "UI/Hud/I", "UI/Hud/I"]}],
+              "children": [{"name": "T", "components": [{"type": "Text"}]}, {"name": "I", "components": [{"type": "Image"}]}]}]})";
         for (int i = 1; i <= 3; ++i)
             content.Write("scenes/Level" + std::to_string(i) + ".json",
-                          R"({"objects": [{"name": "Road)" + std::to_string(i) + R"("}]})");
+                          R"({"objects": [{"name": "Road)" + std::to_string(i) + R"("}, )" + hud + "]}");
+        content.Write("resources/Config.json", R"({"levelSettings": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
         world.app().contentPath = content.Path();
         world.app().persistentDataPath = data.Path();
         world.sceneManager().LoadBuildList();
@@ -42,6 +51,7 @@ protected:
         Sources::Game::ResetStatics();
         GameKit::Loop::ResetStatics();
         GameLoader::ResetStatics();
+        Sources::Platform::OutsideServices::ResetStatics();  // the in-game screen sends its level-start event
     }
     // Start-up as the runner drives it, with the game's own registered entry points.
     void Start() {
@@ -88,7 +98,7 @@ TEST_F(Boot, ThreeStepsReportAQuarterAHalfAndAllThenTheLevelSceneReplacesTheBoot
     EXPECT_EQ(world.Find("Launcher"), nullptr);
     EXPECT_NE(world.Find("[Loop]"), nullptr);
     EXPECT_NE(world.Find("HostHandler"), nullptr);
-    EXPECT_EQ(Sources::Game::UI->shown.size(), 1u);
+    EXPECT_NE(dynamic_cast<Sources::UI::ScreenGame*>(Sources::Game::UI->CurrentScreen()), nullptr);
     EXPECT_EQ(Sources::Game::AudioManager->initializeCalls, 1);
     EXPECT_FALSE(world.app().runInBackground);
     EXPECT_TRUE(GameLoader::IsDone());

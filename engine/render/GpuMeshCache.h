@@ -30,8 +30,6 @@ public:
     const GpuMesh& Get(const Mesh& mesh, int frame);
     /// Frees the copies not used during the last unusedFrames frames.
     void Collect(int frame, int unusedFrames);
-    /// Number of meshes on the GPU.
-    size_t Count() const { return _meshes.size(); }
 
 private:
     static void Upload(const Mesh& mesh, GpuMesh& gpu);

@@ -107,6 +107,8 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // meshes are wound clockwise seen from the front (Mesh.h)
     glDisable(GL_BLEND);
+    // Near to far, so that hidden surfaces fail the depth test before they are shaded.
+    std::sort(_solid.begin(), _solid.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     for (const Queued& item : _solid) DrawMesh(item, frame, stats);
 
     // Everything after the solid meshes blends over them and leaves the depth buffer alone.

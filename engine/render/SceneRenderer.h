@@ -1,6 +1,7 @@
 #pragma once
-// SceneRenderer: draws the 3D view of one camera: the lit meshes in view (solid ones first, then
-// see-through ones back to front), the blob shadows, and the particles as quads facing the camera.
+// SceneRenderer: draws the 3D view of one camera: the lit meshes in view (solid ones first, near to
+// far, then see-through ones far to near), the blob shadows, and the particles as quads facing the
+// camera.
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -32,7 +33,7 @@ private:
     struct Queued {
         Renderer* renderer;
         glm::mat4 matrix;
-        float distance;  // from the camera, for ordering see-through meshes
+        float distance;  // from the camera to the box's centre, for the drawing order
     };
     void DrawMesh(const Queued& item, int frame, RenderStats& stats);
     void DrawShadows(World& world, const Environment& environment, RenderStats& stats);

@@ -7,6 +7,7 @@
 #include "RenderTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TempFolder.h"
@@ -103,6 +104,32 @@ TEST_F(UiRendering, ASpriteIsDrawnTintedByTheImageColour) {
     Pixels frame = Frame();
     EXPECT_TRUE(Near(frame.At(width * 20 / 100, height / 2), {255, 255, 0}, 2));
     EXPECT_TRUE(Near(frame.At(width * 80 / 100, height / 2), {0, 0, 0}, 2));
+}
+
+TEST_F(UiRendering, TheJoystickIsDrawnOnlyWhileHeldWhereThePointerWentDown) {
+    GameObject* canvas = AddCanvas("Canvas");
+    GameObject* area = world.CreateObject("Joystick", canvas->transform());
+    auto* rect = area->AddComponent<RectTransform>();
+    rect->anchorMin = Vec2(0);
+    rect->anchorMax = Vec2(1);
+    rect->sizeDelta = Vec2(0);
+    auto* stick = area->AddComponent<DynamicJoystick>();
+    Image* base = AddImage(area, Color(1, 1, 1, 1), Vec2(0.5f), Vec2(0.5f));
+    base->rectTransform()->sizeDelta = Vec2(200, 200);
+    stick->background = base->rectTransform();
+    auto white = [&](const Pixels& frame, int x, int y) { return Near(frame.At(x, y), {255, 255, 255}, 1); };
+
+    Pixels frame = Frame();
+    EXPECT_FALSE(white(frame, width / 2, height / 2));
+    InputEvent down{InputEvent::Type::PointerDown};
+    down.position = Vec2(static_cast<float>(width) / 4, static_cast<float>(height) / 4);
+    world.QueueInput(down);
+    frame = Frame();
+    EXPECT_TRUE(white(frame, width / 4, height / 4));
+    EXPECT_FALSE(white(frame, width / 2, height / 2));
+    world.QueueInput(InputEvent{InputEvent::Type::PointerUp});
+    frame = Frame();
+    EXPECT_FALSE(white(frame, width / 4, height / 4));
 }
 
 } // namespace

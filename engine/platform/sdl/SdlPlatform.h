@@ -58,8 +58,6 @@ public:
     /// Adds the renderer, the console overlay, the presenter and the audio backend to world.
     void Install(World& world) override;
 
-    SdlGlWindow& window() { return _window; }
-
 private:
     void UpdateScreen();
 

@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
+#include <string>
+
 #include <epoxy/gl.h>
 
 #include "engine/app/Log.h"
@@ -20,8 +22,8 @@ constexpr int kKeepUnusedFrames = 300;
 
 GlRenderer::GlRenderer(World& world) : _world(world) {
     const bool es = !epoxy_is_desktop_gl();
-    Log::Info("Drawing with OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));  // "OpenGL ES 3.2 ..." or "4.5 ..."
+    Log::Info("Drawing with {}{} on {}", es ? "" : "OpenGL ", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     _meshes = std::make_unique<GpuMeshCache>();
     _textures = std::make_unique<TextureCache>(world.app().contentPath);
     _texts = std::make_unique<TextCache>(world.app().contentPath);

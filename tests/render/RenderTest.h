@@ -1,6 +1,7 @@
 #pragma once
 // RenderTest: a fixture that draws a world into a hidden 270 × 480 window (offscreen where no
-// display exists) with the real renderer, and reads back the pixels of the frame before any swap.
+// display exists; OpenGL 3.3 core, or ES 3.0 when asked) with the real renderer, and reads back the
+// pixels of the frame before any swap.
 #include <array>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ namespace engine::testing {
 
 using Rgba = std::array<int, 4>;
 
-inline WindowSettings HiddenWindow() {
+inline WindowSettings HiddenWindow(bool gles = false) {
     WindowSettings settings;
+    settings.gles = gles;
     settings.width = 270;
     settings.height = 480;
     settings.visible = false;
@@ -31,7 +33,7 @@ inline WindowSettings HiddenWindow() {
 
 class RenderTest : public ::testing::Test {
 protected:
-    RenderTest() : window(HiddenWindow()) {
+    explicit RenderTest(bool gles = false) : window(HiddenWindow(gles)) {
         Vec2 size = window.DrawableSize();
         width = static_cast<int>(size.x);
         height = static_cast<int>(size.y);

@@ -1,5 +1,6 @@
 // Drawing the 3D view: lit meshes in front of each other, the UI over them, culling, fog, shadows,
-// particles, spline tubes and orthographic cameras, checked on real pixels.
+// particles, spline tubes and orthographic cameras, checked on real pixels, with desktop OpenGL and
+// with OpenGL ES.
 #include <gtest/gtest.h>
 
 #include "RenderTest.h"
@@ -15,8 +16,10 @@
 namespace engine::testing {
 namespace {
 
-class SceneRendering : public RenderTest {
+// Every case runs in an OpenGL 3.3 core context and in an OpenGL ES 3.0 one.
+class SceneRendering : public RenderTest, public ::testing::WithParamInterface<bool> {
 protected:
+    SceneRendering() : RenderTest(GetParam()) {}
     /// A red box standing on a wide green ground, seen from behind and above.
     void BuildBoxOnGround() {
         AddCamera(Vec3(0, 2, -6), Vec3(0, 0.5f, 0));
@@ -26,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(SceneRendering, ARedBoxInFrontOfAGreenPlaneUnderALabel) {
+TEST_P(SceneRendering, ARedBoxInFrontOfAGreenPlaneUnderALabel) {
     BuildBoxOnGround();
     GameObject* canvas = world.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
@@ -54,7 +57,7 @@ TEST_F(SceneRendering, ARedBoxInFrontOfAGreenPlaneUnderALabel) {
     EXPECT_GT(white, 100);
 }
 
-TEST_F(SceneRendering, TheTopOfABoxInTheSunIsBrighterThanItsSideInShade) {
+TEST_P(SceneRendering, TheTopOfABoxInTheSunIsBrighterThanItsSideInShade) {
     BuildBoxOnGround();
     world.Find("Sun")->transform()->SetEulerAngles(Vec3(90, 0, 0));  // straight down
     world.FindWithTag("MainCamera")->transform()->SetPosition(Vec3(0, 4, -3));
@@ -72,7 +75,7 @@ TEST_F(SceneRendering, TheTopOfABoxInTheSunIsBrighterThanItsSideInShade) {
     EXPECT_GT(frame.At(width / 2, top - 3)[0], frame.At(width / 2, bottom + 3)[0] + 60);
 }
 
-TEST_F(SceneRendering, AnObjectOutOfViewCostsNoDrawCall) {
+TEST_P(SceneRendering, AnObjectOutOfViewCostsNoDrawCall) {
     BuildBoxOnGround();
     Frame();
     const RenderStats seen = renderer->stats();
@@ -86,7 +89,7 @@ TEST_F(SceneRendering, AnObjectOutOfViewCostsNoDrawCall) {
     EXPECT_EQ(renderer->stats().drawCalls, seen.drawCalls - 1);
 }
 
-TEST_F(SceneRendering, FarGroundFadesIntoTheFogColour) {
+TEST_P(SceneRendering, FarGroundFadesIntoTheFogColour) {
     BuildBoxOnGround();
     auto* settings = world.CreateObject("Look")->AddComponent<RenderSettings>();
     settings->fog = true;
@@ -106,7 +109,7 @@ TEST_F(SceneRendering, FarGroundFadesIntoTheFogColour) {
     EXPECT_TRUE(Near(frame.At(2, horizon - 2), {255, 255, 255}, 12));
 }
 
-TEST_F(SceneRendering, ABlobShadowDarkensTheGroundUnderItsObject) {
+TEST_P(SceneRendering, ABlobShadowDarkensTheGroundUnderItsObject) {
     AddCamera(Vec3(0, 6, -0.01f), Vec3(0, 0, 0));
     AddSun();
     AddMesh("Ground", PrimitiveKind::Plane, Vec3(0), Vec3(60, 0, 60), Color(0.1f, 0.8f, 0.1f, 1));
@@ -120,7 +123,7 @@ TEST_F(SceneRendering, ABlobShadowDarkensTheGroundUnderItsObject) {
     EXPECT_LT(under, away * 0.6);
 }
 
-TEST_F(SceneRendering, ParticlesAreDrawnAsSpotsFacingTheCamera) {
+TEST_P(SceneRendering, ParticlesAreDrawnAsSpotsFacingTheCamera) {
     AddCamera(Vec3(0, 0, -5), Vec3(0, 0, 0), Color(0, 0, 0, 1));
     auto* effect = world.CreateObject("Sparks")->AddComponent<ParticleEffect>();
     effect->burstCount = 1;
@@ -138,7 +141,7 @@ TEST_F(SceneRendering, ParticlesAreDrawnAsSpotsFacingTheCamera) {
     EXPECT_TRUE(Near(frame.At(width / 2 + width / 3, height / 2), {0, 0, 0}, 2)) << "nothing beyond the spot";
 }
 
-TEST_F(SceneRendering, ASplineTubeIsDrawnAlongItsSplineAndMovesWithIt) {
+TEST_P(SceneRendering, ASplineTubeIsDrawnAlongItsSplineAndMovesWithIt) {
     AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
     AddSun();
     GameObject* arm = world.CreateObject("Arm");
@@ -157,7 +160,7 @@ TEST_F(SceneRendering, ASplineTubeIsDrawnAlongItsSplineAndMovesWithIt) {
     EXPECT_TRUE(Near(frame.At(width / 2, height / 2), {0, 0, 0}, 2)) << "the tube left the middle";
 }
 
-TEST_F(SceneRendering, AnOrthographicCameraShowsItsSizeWhateverTheDistance) {
+TEST_P(SceneRendering, AnOrthographicCameraShowsItsSizeWhateverTheDistance) {
     Camera* camera = AddCamera(Vec3(0, 0, -50), Vec3(0, 0, 0), Color(0, 0, 0, 1));
     camera->orthographic = true;
     camera->orthographicSize = 2;  // 4 units high
@@ -167,6 +170,9 @@ TEST_F(SceneRendering, AnOrthographicCameraShowsItsSizeWhateverTheDistance) {
     EXPECT_TRUE(Near(frame.At(width / 2, height * 93 / 100), {255, 255, 255}, 2));
     EXPECT_TRUE(Near(frame.At(width / 2, height * 97 / 100), {0, 0, 0}, 2));
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, SceneRendering, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles30" : "Gl33Core"; });
 
 } // namespace
 } // namespace engine::testing

@@ -1,8 +1,9 @@
 #pragma once
-// SdlGlWindow: an SDL2 window with an OpenGL 3.3 core context (24-bit depth, double-buffered),
-// current on the calling thread for the window's whole life. A hidden window serves runs and tests
-// without a screen: where no display exists (no DISPLAY or WAYLAND_DISPLAY) and SDL_VIDEODRIVER is
-// not given, it uses SDL's "offscreen" driver (EGL), which needs no X server.
+// SdlGlWindow: an SDL2 window with an OpenGL 3.3 core context, or on request an OpenGL ES 3.0 one
+// (24-bit depth, double-buffered), current on the calling thread for the window's whole life. A
+// hidden window serves runs and tests without a screen: where no display exists (no DISPLAY or
+// WAYLAND_DISPLAY) and SDL_VIDEODRIVER is not given, it uses SDL's "offscreen" driver (EGL), which
+// needs no X server.
 #include <string>
 
 #include "engine/math/Math.h"
@@ -18,6 +19,7 @@ struct WindowSettings {
     bool visible = true;
     bool resizable = true;
     bool vsync = true;
+    bool gles = false;  // an OpenGL ES 3.0 context instead (the renderer draws the same with it)
 };
 
 class SdlGlWindow {

@@ -22,7 +22,7 @@ SdlPlatform::SdlPlatform(SdlPlatformOptions options) : _options(std::move(option
     Log::Info("Window of {} x {} points ({} x {} pixels) on SDL's {} driver, vsync {}", points.x, points.y, pixels.x, pixels.y,
               SDL_GetCurrentVideoDriver(), _window.vsync() ? "on" : "off");
     _translator.SetSizes(points, pixels);
-    _overlay = std::make_unique<DebugConsoleOverlay>(_window.window(), _window.context(), static_cast<int>(_window.DrawableSize().y));
+    _overlay = std::make_unique<DebugConsoleOverlay>(_window.window(), _window.context(), static_cast<int>(pixels.y));
 }
 
 SdlPlatform::~SdlPlatform() = default;
@@ -38,7 +38,8 @@ double SdlPlatform::NextFrameDelta() {
     if (_options.fixedDelta) return *_options.fixedDelta;
     using Clock = std::chrono::steady_clock;
     int fps = _world ? _world->app().targetFrameRate : 60;
-    if (_lastFrame && fps > 0) std::this_thread::sleep_until(*_lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+    if (_lastFrame && fps > 0)
+        std::this_thread::sleep_until(*_lastFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
     Clock::time_point now = Clock::now();
     double delta = _lastFrame ? std::chrono::duration<double>(now - *_lastFrame).count() : 1.0 / std::max(1, fps);
     _lastFrame = now;

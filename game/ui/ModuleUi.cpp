@@ -76,9 +76,11 @@ engine::GameObject* ModuleUi::LoadTemplate(bool window, const std::string& name,
     if (!original) throw engine::InvalidOperationError(missingText + name + " not found");
     UiSceneReferences* root = _scene.Get();
     engine::Transform* container = root ? (window ? root->Windows() : root->Scenes()) : nullptr;
+    // Without a container the control still exists (and the caller goes on), but outside any
+    // canvas nothing draws it: say so.
     if (!container)
-        throw engine::InvalidOperationError("No UI root with a " + std::string(window ? "windows" : "screens") +
-                                            " container is registered to load " + path + " under");
+        engine::Log::Error("No UI root with a {} container is registered: {} is loaded at the scene root, outside any canvas",
+                           window ? "windows" : "screens", path);
     return world.Instantiate(original, container);
 }
 

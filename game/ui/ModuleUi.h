@@ -88,8 +88,9 @@ private:
     T* Get();
     IBackground* GetBackground(const std::string& backgroundName);
     void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
-    /// Instantiates the resource "<folder><name>" under the root's screens or windows container;
-    /// throws missingText + name + " not found" when there is no such resource.
+    /// Instantiates the resource "<folder><name>" under the root's screens or windows container (at
+    /// the scene root, with an error logged, when no UI root is registered); throws
+    /// missingText + name + " not found" when there is no such resource.
     engine::GameObject* LoadTemplate(bool window, const std::string& name, const std::string& missingText);
     template <class T>
     T* LoadControl(bool window, const std::string& missingText);

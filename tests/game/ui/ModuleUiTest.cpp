@@ -186,6 +186,19 @@ TEST_F(ModuleUiTest, MissingTemplatesAndNonControlsFailWithTheirMessages) {
     EXPECT_EQ(ui().ScreenStack().Count(), 0u);
 }
 
+TEST_F(ModuleUiTest, WithoutAUiRootALoadedScreenLandsAtTheSceneRootWithAnError) {
+    LoadScene(R"({"name": "Camera"})");
+    content.Write("resources/UI/Screens/UiScreen.json", R"({"name": "Loaded", "active": false,
+        "components": [{"type": "CanvasGroup"}, {"type": "UiScreen"}]})");
+    engine::LogCapture log;
+    UiScreen* screen = ui().Show<UiScreen>();
+    EXPECT_TRUE(screen->IsActive());
+    EXPECT_EQ(screen->transform()->parent(), nullptr);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"No UI root with a screens container is registered: UI/Screens/UiScreen is "
+                                       "loaded at the scene root, outside any canvas"});
+}
+
 TEST_F(ModuleUiTest, TheOverlayFadesInWithTheFirstWindowAndOutWhenNoneIsLeft) {
     LoadScene(Root("", "", Control("A", R"({"type": "UiWindow"})") + "," + Control("B", R"({"type": "UiTestQuietWindow"})")));
     UiWindow* a = At<UiWindow>("UI/Windows/A");

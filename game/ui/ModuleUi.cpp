@@ -148,8 +148,9 @@ void ModuleUi::ShowBackground(const std::string& backgroundName) {
         return;
     }
     IBackground* background = GetBackground(backgroundName);
+    // Naming the background already shown keeps it: it is not hidden behind itself.
     Callback hidePrevious;
-    if (engine::Ref<IBackground> previous = _backgroundLast; previous)
+    if (engine::Ref<IBackground> previous = _backgroundLast; previous && previous.Get() != background)
         hidePrevious = [previous] {
             if (IBackground* p = previous.Get()) p->Hide();
         };

@@ -52,7 +52,8 @@ public:
     IScreen* Show(IScreen* screen);
     /// Opens a window on top of the window stack (with the overlay behind it).
     IWindow* Show(IWindow* window);
-    /// Switches to the named background; an empty name only hides the current one. Throws
+    /// Switches to the named background (naming the one shown keeps it); an empty name only hides
+    /// the current one. Throws
     /// engine::InvalidOperationError "Background <name> not found".
     void ShowBackground(const std::string& backgroundName);
     /// Closes a window (hiding the overlay when no window is left).

@@ -137,6 +137,23 @@ TEST_F(GameScreensTest, ThePauseWindowPausesIgnoresTheBackKeyAndResumesOnlyWhenI
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST_F(GameScreensTest, DuringAThrowTheRestartButtonOpensThePauseWindowWhichRestartsTheScreen) {
+    ScreenGame* hud = ShowHud(0);
+    hud->OnBeginActionThrowing();
+    auto* restart = At<engine::Button>("UI/Screens/ScreenGame/Panel/Restart");
+    ASSERT_TRUE(restart->gameObject()->activeSelf());
+    EXPECT_FALSE(At<engine::Transform>("UI/Screens/ScreenGame/Panel/Settings")->gameObject()->activeSelf());
+    restart->onClick.Raise();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_EQ(ui().ActiveWindowsCount(), 1);
+    world.RunSeconds(0.5);
+    At<engine::Button>("UI/Windows/WindowPause/Panel/Card/Restart")->onClick.Raise();
+    world.RunSeconds(0.5);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(hud->IsActive());
+    EXPECT_EQ(ui().ActiveWindowsCount(), 0);
+}
+
 TEST_F(GameScreensTest, ThePauseRestartButtonClosesTheWindowAndRestartsThroughTheBoundCallback) {
     ShowHud(0);
     WindowPause* pause = ui().Show<WindowPause>();

@@ -340,6 +340,8 @@ TEST_F(ModuleUiTest, BackgroundsSwitchByNameAndAnEmptyNameOnlyHidesTheCurrentOne
     ui().ShowBackground("Sea");
     EXPECT_TRUE(sea->IsActive());
     EXPECT_FALSE(sky->IsActive());
+    ui().ShowBackground("Sea");
+    EXPECT_TRUE(sea->IsActive());
     try {
         ui().ShowBackground("sea");
         ADD_FAILURE() << "no error";

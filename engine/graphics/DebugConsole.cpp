@@ -48,6 +48,8 @@ void DebugConsole::Clear() {
 }
 
 void DebugConsole::Awake() {
+    // The console stays for the whole run, across level changes.
+    if (!gameObject()->transform()->parent()) gameObject()->world().DontDestroyOnLoad(gameObject());
     // The run's log so far first, then every line from now on.
     std::vector<LogLine> earlier = LogHistory::Lines();
     _ring->Visit([&](std::deque<LogLine>& lines) { lines.assign(earlier.begin(), earlier.end()); });

@@ -44,6 +44,9 @@ int Wait(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// The engine demo's place in the shipped build list.
+const char* const kDemoScene = "4";
+
 struct Result {
     int exitCode;
     std::string stderrText;
@@ -55,7 +58,10 @@ protected:
     /// its own, and waits for it.
     Result Game(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data-dir", folder.Path("data")});
-        if (std::find(args.begin(), args.end(), "--content") == args.end()) args.insert(args.begin(), {"--content", TEST_CONTENT_DIR});
+        bool ownContent = std::find(args.begin(), args.end(), "--content") != args.end();
+        bool ownScene = std::find(args.begin(), args.end(), "--scene") != args.end();
+        if (!ownContent) args.insert(args.begin(), {"--content", TEST_CONTENT_DIR});
+        if (!ownContent && !ownScene) args.insert(args.begin(), {"--scene", kDemoScene});
         std::string errPath = folder.Path("stderr.txt");
         int fd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = Spawn(args, fd);
@@ -176,7 +182,7 @@ TEST_F(HeadlessRun, TheFrameLimitEndsTheRunWithoutTheQuitNotification) {
 TEST_F(HeadlessRun, WithoutAWindowItSaysItRunsHeadlessAndATerminateSignalQuitsCleanly) {
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t pid = Spawn({"--content", TEST_CONTENT_DIR, "--data-dir", folder.Path("data"), "--dump-state", folder.Path("out.json")},
+    pid_t pid = Spawn({"--content", TEST_CONTENT_DIR, "--scene", kDemoScene, "--data-dir", folder.Path("data"), "--dump-state", folder.Path("out.json")},
                       pipeFds[1]);
     close(pipeFds[1]);
     std::string firstLine;

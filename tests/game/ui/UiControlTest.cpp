@@ -15,6 +15,7 @@
 #include "game/ui/UiAnimationFadeTween.h"
 #include "game/ui/UiAnimator.h"
 #include "game/ui/UiBackground.h"
+#include "game/ui/UiSceneReferences.h"
 #include "game/ui/UiScreen.h"
 #include "game/ui/UiWindow.h"
 
@@ -182,6 +183,20 @@ TEST_F(UiControlTest, ClosingSubscribersAreToldAtTheNextHideOnlyAndCloseSubscrib
     EXPECT_EQ(closingA, 1);
     EXPECT_EQ(closingB, 1);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(UiControlTest, WaitingForClosingEndsAtOnceForAClosedControlAndOtherwiseWhenItDeactivates) {
+    UiWindow* window = AnimatedWindow("Plain");
+    engine::Component* owner = At<Sources::UI::UiSceneReferences>("UI");
+    EXPECT_TRUE(owner->StartRoutine(window->WaitForClosing()).IsDone());
+    window->Show();
+    engine::Routine waiting = owner->StartRoutine(window->WaitForClosing());
+    world.RunSeconds(0.6);
+    window->Hide();
+    world.RunSeconds(0.3);
+    EXPECT_FALSE(waiting.IsDone());
+    world.RunSeconds(0.3);
+    EXPECT_TRUE(waiting.IsDone());
 }
 
 TEST_F(UiControlTest, TheSafeAreaPanelTakesOnlyTheLeftAndRightInsets) {

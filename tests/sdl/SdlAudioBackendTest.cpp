@@ -89,6 +89,7 @@ TEST_F(SdlAudio, APlayedToneReachesTheOutput) {
 
 TEST_F(SdlAudio, AToneThroughAGroupAtMinus80DecibelsIsSilent) {
     mixer->SetFloat("SoundVolume", kSilentDecibels);
+    source->loop = true;  // still playing when the check comes, however slow the machine
     source->Play();
     RunRealTime(0.2);
     EXPECT_TRUE(source->isPlaying());

@@ -23,7 +23,7 @@ btScalar DampingFor(float drag, float dt) {
 
 } // namespace
 
-void BodyRecord::FillSpec(uint32_t filterGeneration) {
+void BodyRecord::FillLayout(uint32_t filterGeneration) {
     const Rigidbody& rb = *rigidbody;
     wanted.kind = rb.isKinematic ? ProxyKind::Kinematic : ProxyKind::Dynamic;
     wanted.owner = this;
@@ -40,7 +40,7 @@ void BodyRecord::FillSpec(uint32_t filterGeneration) {
 void BodyRecord::Sync(btDiscreteDynamicsWorld& world) {
     Rigidbody& rb = *rigidbody;
     Pose pose = WorldPose(*rb.transform());
-    if (!proxy || proxy->spec() != wanted) {
+    if (!proxy || proxy->layout() != wanted) {
         proxy.reset();
         proxy = std::make_unique<PhysicsProxy>(world, wanted, pose);
         if (!kinematic()) {

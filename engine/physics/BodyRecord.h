@@ -15,9 +15,9 @@ class BodyRecord {
 public:
     explicit BodyRecord(Rigidbody* body) : rigidbody(body) {}
 
-    /// Fills the wanted spec (all but its parts) from the rigid body's fields.
-    void FillSpec(uint32_t filterGeneration);
-    /// Builds the proxy again when the wanted spec changed; otherwise carries over a pose that code
+    /// Fills the wanted layout (all but its parts) from the rigid body's fields.
+    void FillLayout(uint32_t filterGeneration);
+    /// Builds the proxy again when the wanted layout changed; otherwise carries over a pose that code
     /// gave the transform since the last step.
     void Sync(btDiscreteDynamicsWorld& world);
     /// Before a step of dt seconds: moves, velocities, forces, drag, gravity and sleep asked for by code.
@@ -27,7 +27,7 @@ public:
 
     Rigidbody* rigidbody;           // nullptr once the body has left
     bool live = false;              // enabled and active, as of the last sync
-    ProxySpec wanted;               // the parts are gathered by the scene at each sync
+    ProxyLayout wanted;               // the parts are gathered by the scene at each sync
     std::unique_ptr<PhysicsProxy> proxy;
     Vec3 contactVelocity{0};        // as the step began (dynamic) or during it (kinematic), units/s
 

@@ -22,7 +22,7 @@ struct ColliderRecord {
     BodyRecord* owner = nullptr;   // the body it belongs to, as of the last sync
     bool placed = false;           // part of a proxy (its own or its body's) as of the last sync
     bool ownProxy = false;         // in a proxy of its own: a static collider or a trigger
-    ProxySpec wanted;              // what its own proxy should be, refilled at each sync
+    ProxyLayout wanted;              // what its own proxy should be, refilled at each sync
     std::unique_ptr<PhysicsProxy> own;
     Pose lastPose;                 // where its own proxy was last put
     ColliderShape checkedShape;    // the shape its fields were last checked for

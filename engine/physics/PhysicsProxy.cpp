@@ -35,31 +35,31 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
 
 } // namespace
 
-PhysicsProxy::PhysicsProxy(btDiscreteDynamicsWorld& world, const ProxySpec& spec, const Pose& pose)
-    : _world(world), _spec(spec) {
+PhysicsProxy::PhysicsProxy(btDiscreteDynamicsWorld& world, const ProxyLayout& layout, const Pose& pose)
+    : _world(world), _layout(layout) {
     btCollisionShape* shape = nullptr;
-    if (spec.parts.size() == 1 && spec.parts[0].pose == Pose{}) {
-        _shapes.push_back(MakeShape(spec.parts[0].shape));
+    if (layout.parts.size() == 1 && layout.parts[0].pose == Pose{}) {
+        _shapes.push_back(MakeShape(layout.parts[0].shape));
         shape = _shapes.back().get();
     } else {
-        _compound = std::make_unique<btCompoundShape>(true, static_cast<int>(spec.parts.size()));
-        for (const ProxyPart& part : spec.parts) {
+        _compound = std::make_unique<btCompoundShape>(true, static_cast<int>(layout.parts.size()));
+        for (const ProxyPart& part : layout.parts) {
             _shapes.push_back(MakeShape(part.shape));
             _compound->addChildShape(ToBullet(part.pose), _shapes.back().get());
         }
         shape = _compound.get();
     }
-    bool dynamic = spec.kind == ProxyKind::Dynamic;
+    bool dynamic = layout.kind == ProxyKind::Dynamic;
     btVector3 inertia(0, 0, 0);
-    if (dynamic) shape->calculateLocalInertia(spec.mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(dynamic ? spec.mass : 0, nullptr, shape, inertia);
+    if (dynamic) shape->calculateLocalInertia(layout.mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(dynamic ? layout.mass : 0, nullptr, shape, inertia);
     _body = std::make_unique<btRigidBody>(info);
     _body->setUserPointer(this);
     btTransform start = ToBullet(pose);
     _body->setWorldTransform(start);
     _body->setInterpolationWorldTransform(start);
     int flags = _body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
-    switch (spec.kind) {
+    switch (layout.kind) {
     case ProxyKind::Dynamic: _body->setSleepingThresholds(SleepingSpeed, SleepingSpeed); break;
     case ProxyKind::Kinematic:
         _body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -77,9 +77,9 @@ PhysicsProxy::PhysicsProxy(btDiscreteDynamicsWorld& world, const ProxySpec& spec
 PhysicsProxy::~PhysicsProxy() { _world.removeRigidBody(_body.get()); }
 
 ColliderRecord* PhysicsProxy::PartAt(int index) const {
-    if (_spec.parts.empty()) return nullptr;
-    if (index < 0 || index >= static_cast<int>(_spec.parts.size())) index = 0;
-    return _spec.parts[static_cast<size_t>(index)].record;
+    if (_layout.parts.empty()) return nullptr;
+    if (index < 0 || index >= static_cast<int>(_layout.parts.size())) index = 0;
+    return _layout.parts[static_cast<size_t>(index)].record;
 }
 
 PhysicsProxy* PhysicsProxy::Of(const btCollisionObject* object) {
@@ -90,14 +90,14 @@ void PhysicsProxy::Teleport(const Pose& pose) {
     btTransform t = ToBullet(pose);
     _body->setWorldTransform(t);
     _body->setInterpolationWorldTransform(t);
-    if (_spec.kind == ProxyKind::Dynamic) _body->activate(true);
+    if (_layout.kind == ProxyKind::Dynamic) _body->activate(true);
 }
 
 void PhysicsProxy::MoveTo(const Pose& pose) { _body->setWorldTransform(ToBullet(pose)); }
 
 bool PhysicsProxy::MayTouch(const PhysicsProxy& a, const PhysicsProxy& b, const LayerMatrix& layers) {
-    const ProxySpec& p = a._spec;
-    const ProxySpec& q = b._spec;
+    const ProxyLayout& p = a._layout;
+    const ProxyLayout& q = b._layout;
     if (p.owner && p.owner == q.owner) return false;
     if (!p.detectCollisions || !q.detectCollisions) return false;
     if (!layers.Collides(p.layer, q.layer)) return false;

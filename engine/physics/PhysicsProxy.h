@@ -1,7 +1,7 @@
 #pragma once
 // PhysicsProxy: one Bullet rigid body standing for a Rigidbody (one shape made of its solid
 // colliders) or for a single collider of its own (a static collider, or a trigger). Built from a
-// ProxySpec; when the wanted spec changes the proxy is built again. Internal to engine/physics.
+// ProxyLayout; when the wanted layout changes the proxy is built again. Internal to engine/physics.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,7 +28,7 @@ struct ProxyPart {
 };
 
 /// Everything a proxy is built from; any difference means building it again.
-struct ProxySpec {
+struct ProxyLayout {
     ProxyKind kind = ProxyKind::Static;
     BodyRecord* owner = nullptr;  // the body the proxy belongs to (its own, or a trigger's body)
     float mass = 0;               // kilograms, dynamic proxies only
@@ -36,19 +36,19 @@ struct ProxySpec {
     bool detectCollisions = true;
     uint32_t filterGeneration = 0;  // bumped when the layer matrix changes, so pairs are filtered again
     std::vector<ProxyPart> parts;
-    bool operator==(const ProxySpec&) const = default;
+    bool operator==(const ProxyLayout&) const = default;
 };
 
 class PhysicsProxy {
 public:
-    /// Builds the Bullet body for spec at pose and adds it to world.
-    PhysicsProxy(btDiscreteDynamicsWorld& world, const ProxySpec& spec, const Pose& pose);
+    /// Builds the Bullet body for layout at pose and adds it to world.
+    PhysicsProxy(btDiscreteDynamicsWorld& world, const ProxyLayout& layout, const Pose& pose);
     /// Removes the body from the world.
     ~PhysicsProxy();
     PhysicsProxy(const PhysicsProxy&) = delete;
     PhysicsProxy& operator=(const PhysicsProxy&) = delete;
 
-    const ProxySpec& spec() const { return _spec; }
+    const ProxyLayout& layout() const { return _layout; }
     btRigidBody& body() { return *_body; }
     const btRigidBody& body() const { return *_body; }
     /// The collider behind a contact or hit on child shape `index` (-1: the only shape).
@@ -65,11 +65,11 @@ public:
 
     /// Whether two proxies may touch at all (same body, collision detection, layers, kinds).
     static bool MayTouch(const PhysicsProxy& a, const PhysicsProxy& b, const LayerMatrix& layers);
-    bool isTrigger() const { return _spec.kind == ProxyKind::Trigger; }
+    bool isTrigger() const { return _layout.kind == ProxyKind::Trigger; }
 
 private:
     btDiscreteDynamicsWorld& _world;
-    ProxySpec _spec;
+    ProxyLayout _layout;
     std::vector<std::unique_ptr<btCollisionShape>> _shapes;
     std::unique_ptr<btCompoundShape> _compound;
     std::unique_ptr<btRigidBody> _body;

@@ -19,8 +19,8 @@ bool InMask(int layer, unsigned mask) { return LayerMatrix::Valid(layer) ? ((mas
 /// Whether a query with these settings sees a proxy.
 bool QuerySees(const btBroadphaseProxy* handle, unsigned layerMask, bool hitTriggers) {
     const PhysicsProxy* proxy = PhysicsProxy::Of(static_cast<const btCollisionObject*>(handle->m_clientObject));
-    if (!proxy || !proxy->spec().detectCollisions) return false;
-    return (hitTriggers || !proxy->isTrigger()) && InMask(proxy->spec().layer, layerMask);
+    if (!proxy || !proxy->layout().detectCollisions) return false;
+    return (hitTriggers || !proxy->isTrigger()) && InMask(proxy->layout().layer, layerMask);
 }
 
 /// The closest hit of a ray, with the child shape it hit.
@@ -182,14 +182,14 @@ void PhysicsScene::SyncColliders() {
             owner->wanted.parts.push_back(part);
             continue;
         }
-        ProxySpec& spec = record.wanted;
-        spec.kind = collider->isTrigger ? ProxyKind::Trigger : ProxyKind::Static;
-        spec.owner = owner;
-        spec.layer = transform.gameObject()->layer;
-        spec.detectCollisions = !owner || owner->rigidbody->detectCollisions;
-        spec.filterGeneration = _filterGeneration;
-        spec.parts.clear();
-        spec.parts.push_back(part);
+        ProxyLayout& layout = record.wanted;
+        layout.kind = collider->isTrigger ? ProxyKind::Trigger : ProxyKind::Static;
+        layout.owner = owner;
+        layout.layer = transform.gameObject()->layer;
+        layout.detectCollisions = !owner || owner->rigidbody->detectCollisions;
+        layout.filterGeneration = _filterGeneration;
+        layout.parts.clear();
+        layout.parts.push_back(part);
     }
 }
 
@@ -206,7 +206,7 @@ void PhysicsScene::SyncBodies() {
             body->proxy.reset();
             continue;
         }
-        body->FillSpec(_filterGeneration);
+        body->FillLayout(_filterGeneration);
         body->Sync(_dynamics);
     }
 }
@@ -219,7 +219,7 @@ void PhysicsScene::SyncOwnProxies() {
             continue;
         }
         Pose pose = record.owner ? record.owner->proxy->pose() : WorldPose(*record.collider->transform());
-        if (!record.own || record.own->spec() != record.wanted) {
+        if (!record.own || record.own->layout() != record.wanted) {
             record.own.reset();
             record.own = std::make_unique<PhysicsProxy>(_dynamics, record.wanted, pose);
             record.lastPose = pose;

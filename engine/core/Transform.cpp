@@ -111,7 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
     }
-    if (go->IsLive()) go->world().OnReparent(go, oldScene);
+    if (go->IsLive()) go->world().RefreshActive(go);
 }
 
 int Transform::GetSiblingIndex() const {

@@ -396,11 +396,6 @@ void World::DontDestroyOnLoad(GameObject* object) {
     _persistent->_roots.push_back(root);
 }
 
-void World::OnReparent(GameObject* go, Scene* oldScene) {
-    (void)oldScene;
-    RefreshActive(go);
-}
-
 void World::ReplaceLiveComponent(Component* old, Component* fresh) {
     std::replace(_components.begin(), _components.end(), old, fresh);
     _scheduler.StopAll(old->Id());

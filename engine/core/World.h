@@ -155,7 +155,6 @@ public:
     void RefreshActive(GameObject* object);
     void AttachComponent(GameObject* object, Component* component);
     void SetComponentEnabled(Component* component, bool enabled);
-    void OnReparent(GameObject* object, Scene* oldScene);
     void ReplaceLiveComponent(Component* old, Component* fresh);
 
 private:

@@ -6,21 +6,7 @@ namespace Sources {
 
 Gameplay::Gameplay(IGameplayListener& listener) : _listener(listener) {}
 
-void Gameplay::AssignReferences(const References& r) {
-    _joystickController = r.joystickController;
-    _handsController = r.handsController;
-    _throwerMan = r.throwerMan;
-    _selectorWidget = r.selectorWidget;
-    _throwableObject = r.throwableObject;
-    _cameraLookAt = r.cameraLookAt;
-    _cameraSmoothFollow = r.cameraSmoothFollow;
-    _targetView = r.targetView;
-    _startView = r.startView;
-    _throwingSwipe = r.throwingSwipe;
-    _targetManager = r.targetManager;
-    _bonusManager = r.bonusManager;
-    _bonusMarkerManager = r.bonusMarkerManager;
-}
+void Gameplay::AssignReferences(const References& r) { _refs = r; }
 
 void Gameplay::ResetCounters() {
     _countScore.SetValueWithNotification(0);
@@ -31,12 +17,12 @@ engine::Routine Gameplay::ProcessGameplay(int) { co_await engine::WaitFrame(); }
 
 void Gameplay::StopGameplay() {
     _onContinue = false;
-    if (_throwingSwipe) _throwingSwipe->SetEnabled(false);
-    if (_cameraLookAt) _cameraLookAt->SetEnabled(false);
-    if (_cameraSmoothFollow) _cameraSmoothFollow->SetEnabled(false);
-    if (_cameraLookAt && _startView) {
-        engine::Transform* start = _startView->transform();
-        _cameraLookAt->transform()->SetPositionAndRotation(start->position(), start->rotation());
+    if (_refs.throwingSwipe) _refs.throwingSwipe->SetEnabled(false);
+    if (_refs.cameraLookAt) _refs.cameraLookAt->SetEnabled(false);
+    if (_refs.cameraSmoothFollow) _refs.cameraSmoothFollow->SetEnabled(false);
+    if (_refs.cameraLookAt && _refs.startView) {
+        engine::Transform* start = _refs.startView->transform();
+        _refs.cameraLookAt->transform()->SetPositionAndRotation(start->position(), start->rotation());
     }
     ResetCounters();
 }

@@ -65,20 +65,8 @@ public:
     void StopGameplay();
 
 private:
-    engine::Ref<engine::Component> _joystickController;
-    engine::Ref<engine::Component> _handsController;
-    engine::Ref<engine::Component> _throwerMan;
-    engine::Ref<engine::Component> _selectorWidget;
-    engine::Ref<engine::Component> _throwableObject;
-    engine::Ref<engine::Component> _cameraLookAt;
-    engine::Ref<engine::Component> _cameraSmoothFollow;
-    engine::Ref<SceneReferencePointer> _targetView;
-    engine::Ref<SceneReferencePointer> _startView;
+    References _refs;  // the scene pieces, as assigned
     Mover _cameraMover;
-    engine::Ref<engine::Component> _throwingSwipe;
-    engine::Ref<engine::Component> _targetManager;
-    engine::Ref<engine::Component> _bonusManager;
-    engine::Ref<engine::Component> _bonusMarkerManager;
     ObservedProperty<int> _countThrows = 0;
     ObservedProperty<int> _countScore = 0;
     ObservedProperty<int> _countBonus = 1;

@@ -27,7 +27,7 @@ public:
         p.x = 18.0f * std::sin(phase * 0.7f);
         transform()->SetPosition(p);
     }
-    void OnTriggerEnter(engine::Collider*) override { ++*entries; }
+    void OnTriggerBegin(engine::Collider*) override { ++*entries; }
 };
 
 std::unique_ptr<engine::World> BuildWorld(long& entries) {

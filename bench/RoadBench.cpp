@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     world.app().contentPath = BENCH_CONTENT_DIR;
     world.sceneManager().SetBuildList({scene});
     world.sceneManager().LoadScene(0);
-    auto* generator = world.FindObjectOfType<Sources::LevelGenerator>();
+    auto* generator = world.FindFirst<Sources::LevelGenerator>();
     if (!generator) {
         std::fprintf(stderr, "%s has no LevelGenerator\n", scene.c_str());
         return 1;

@@ -16,7 +16,7 @@ void Animator::Reflect(Fields<Animator>& f) {
     f("updateMode", &Animator::updateMode);
 }
 
-void Animator::Awake() {
+void Animator::OnCreate() {
     if (!controller.empty()) SetController(controller);
 }
 

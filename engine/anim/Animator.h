@@ -102,7 +102,7 @@ public:
     void Rebind();
 
     /// Loads the controller named by the designer field.
-    void Awake() override;
+    void OnCreate() override;
     /// Runs one frame of the machine (see the top of this file).
     void Update() override;
 

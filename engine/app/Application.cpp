@@ -8,7 +8,7 @@ namespace {
 ApplicationState& App() { return World::Current().app(); }
 } // namespace
 
-const std::string& Application::persistentDataPath() { return App().persistentDataPath; }
+const std::string& Application::DataFolder() { return App().dataFolder; }
 const std::string& Application::version() { return App().version; }
 const std::string& Application::platform() { return App().platform; }
 bool Application::runInBackground() { return App().runInBackground; }

@@ -14,7 +14,7 @@ struct Rect {
 };
 
 struct ApplicationState {
-    std::string persistentDataPath;   // where the game keeps its files
+    std::string dataFolder;   // where the game keeps its files
     std::string contentPath;          // the content folder (scenes, templates, resources)
     std::string version = "0.0.0";
     std::string platform = "headless";
@@ -37,7 +37,7 @@ struct ApplicationState {
 class Application {
 public:
     /// The folder for the game's own files (session, preferences, cache).
-    static const std::string& persistentDataPath();
+    static const std::string& DataFolder();
     static const std::string& version();
     static const std::string& platform();
     static bool runInBackground();

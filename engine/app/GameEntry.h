@@ -18,7 +18,7 @@
 //     templates and resources as JSON.
 //
 // Start-up order of a run: the world is created and its application state filled; the
-// BeforeFirstSceneLoad functions run; scene 0 loads (its objects' Awake / OnEnable run); the
+// BeforeFirstSceneLoad functions run; scene 0 loads (its objects' OnCreate / OnEnable run); the
 // AfterFirstSceneLoad functions run; then the first frame (where Start runs). Within a phase,
 // functions run in registration order. Registrations in any .cpp of the game are kept because the
 // libraries are linked as whole archives.

@@ -22,7 +22,7 @@ void FillApplication(World& world, const RunOptions& options, const Platform& pl
     std::filesystem::create_directories(options.dataDir, error);
     if (error) throw DataError(options.dataDir, "", "cannot create the data folder: " + error.message());
     ApplicationState& app = world.app();
-    app.persistentDataPath = options.dataDir;
+    app.dataFolder = options.dataDir;
     app.contentPath = options.contentDir;
     app.version = options.version;
     app.platform = platform.Name();

@@ -2,7 +2,7 @@
 // AudioSystem: a world's audio. It holds the backend (a RecordingAudioBackend unless one is set:
 // windowed runs install SdlAudioBackend with SetBackend), the world's clips and mixers (each
 // loaded once per content path), and the voices sources have started. Each frame, after
-// LateUpdate, it hands the backend every gain that changed (a source's volume or mute, a group
+// PostUpdate, it hands the backend every gain that changed (a source's volume or mute, a group
 // parameter) and forgets voices that have ended or whose source was destroyed. Audio pauses while
 // the application is paused.
 #include <map>

@@ -23,13 +23,13 @@ void Camera::Reflect(Fields<Camera>& f) {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : World::Current().FindObjectsOfType<Camera>())
+    for (Camera* camera : World::Current().FindAll<Camera>())
         if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = World::Current().FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras = World::Current().FindAll<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

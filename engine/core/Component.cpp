@@ -19,13 +19,13 @@ std::string Component::TypeName() const {
 void Component::SetEnabled(bool enabled) { _gameObject->world().SetComponentEnabled(this, enabled); }
 
 bool Component::IsActiveAndEnabled() const {
-    return _enabled && !IsDestroyed() && _gameObject && _gameObject->activeInHierarchy();
+    return _enabled && !IsDestroyed() && _gameObject && _gameObject->activeInTree();
 }
 
 bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }
 
 Routine Component::StartRoutine(Routine routine) {
-    if (IsDestroyed() || !_gameObject->activeInHierarchy()) {
+    if (IsDestroyed() || !_gameObject->activeInTree()) {
         Log::Error("{} couldn't be started because the game object '{}' is inactive", routine.ToString(), _gameObject->name);
         return routine;
     }

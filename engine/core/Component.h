@@ -34,7 +34,7 @@ public:
 
     // ---- lifecycle hooks -----------------------------------------------------------------------
     /// Once, when the component first goes live with its object active (at creation, usually).
-    virtual void Awake() {}
+    virtual void OnCreate() {}
     /// Each time it becomes enabled and active.
     virtual void OnEnable() {}
     /// Once, before its first Update.
@@ -42,9 +42,9 @@ public:
     /// Every frame while enabled and active.
     virtual void Update() {}
     /// Every frame after all Update work, routines and timers.
-    virtual void LateUpdate() {}
+    virtual void PostUpdate() {}
     /// Every physics step while enabled and active.
-    virtual void FixedUpdate() {}
+    virtual void PhysicsUpdate() {}
     /// Each time it stops being enabled and active (also just before destruction).
     virtual void OnDisable() {}
     /// Once, when it is destroyed (with its object, or alone).
@@ -56,9 +56,9 @@ public:
     /// The application is quitting.
     virtual void OnApplicationQuit() {}
     // Physics callbacks, delivered in the physics step to every component of the objects involved.
-    virtual void OnTriggerEnter(Collider* /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnTriggerBegin(Collider* /*other*/) {}
+    virtual void OnContactBegin(const Collision& /*collision*/) {}
+    virtual void OnContactStay(const Collision& /*collision*/) {}
 
     // ---- routines and timers owned by this component --------------------------------------------
     /// Starts a routine owned by this component; runs up to its first wait before returning.

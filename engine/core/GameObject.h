@@ -27,7 +27,7 @@ public:
     /// The object's own active flag.
     bool activeSelf() const { return _activeSelf; }
     /// Active itself and every ancestor active (and live in the world).
-    bool activeInHierarchy() const { return _activeInHierarchy; }
+    bool activeInTree() const { return _activeInHierarchy; }
     /// Sets the own active flag; OnEnable/OnDisable reach the components of the whole subtree.
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -39,7 +39,7 @@ public:
     /// True once the object is part of the running world (templates never are).
     bool IsLive() const { return _live; }
 
-    /// Adds a new component of type T (Awake and OnEnable run at once when the object is active).
+    /// Adds a new component of type T (OnCreate and OnEnable run at once when the object is active).
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);

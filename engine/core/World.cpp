@@ -76,10 +76,10 @@ void World::Step(double realDelta) {
     _scheduler.ResumeFrame();
     _scheduler.FireTimers();
 
-    // 7. LateUpdate, then tweens and late systems.
+    // 7. PostUpdate, then tweens and late systems.
     for (size_t i = 0, n = _components.size(); i < n; ++i) {
         Component* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->_started && c->IsActiveAndEnabled()) c->PostUpdate();
     }
     _tweens->Advance(_time.deltaTime, _time.unscaledDeltaTime);
     // Systems by index: one may be added while they are stepped (a service made on first use).
@@ -116,7 +116,7 @@ void World::RunFixedSteps() {
         _time.inFixedStep = true;
         for (size_t i = 0, n = _components.size(); i < n; ++i) {
             Component* c = _components[i];
-            if (c->_started && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c->_started && c->IsActiveAndEnabled()) c->PhysicsUpdate();
         }
         for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(_time.fixedDeltaTime);
         _time.inFixedStep = false;
@@ -207,7 +207,7 @@ void World::Link(GameObject* root, Scene* scene, Transform* parent) {
 }
 
 void World::Awaken(GameObject* root) {
-    // Mark the whole tree live and register its components, then deliver Awake / OnEnable.
+    // Mark the whole tree live and register its components, then deliver OnCreate / OnEnable.
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
@@ -231,7 +231,7 @@ void World::AttachComponent(GameObject* object, Component* component) {
     _components.push_back(component);
     if (object->_activeInHierarchy) {
         component->_awoken = true;
-        component->Awake();
+        component->OnCreate();
         if (component->_enabled && object->_activeInHierarchy && !component->IsDestroyed()) Enable(component);
     }
 }
@@ -276,7 +276,7 @@ void World::Propagate(GameObject* go, bool parentActive) {
                 if (!go->_activeInHierarchy) break;  // deactivated again by a callback
                 if (!c->_awoken) {
                     c->_awoken = true;
-                    c->Awake();
+                    c->OnCreate();
                 }
                 if (c->_enabled && go->_activeInHierarchy && !c->IsDestroyed()) Enable(c);
             } else {
@@ -386,10 +386,10 @@ void World::FreeDetached(GameObject* root) {
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return !go->_live && go->IsDestroyed(); });
 }
 
-void World::DontDestroyOnLoad(GameObject* object) {
+void World::MakePersistent(GameObject* object) {
     if (!object) return;
     GameObject* root = object->_transform->root()->gameObject();
-    if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; '{}' is kept with its root", object->name);
+    if (root != object) Log::Warning("MakePersistent only works for root objects; '{}' is kept with its root", object->name);
     if (root->_scene == _persistent.get() || !root->_live) return;
     Unlink(root);
     root->_scene = _persistent.get();
@@ -473,7 +473,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
 GameObject* World::Instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
     GameObject* copy = CopyTree(original);
     Link(copy, parent ? nullptr : activeScene(), parent);
-    // Placed before going live, so Awake and OnEnable see the final pose.
+    // Placed before going live, so OnCreate and OnEnable see the final pose.
     copy->_transform->SetPositionAndRotation(position, rotation);
     Awaken(copy);
     return copy;

@@ -7,12 +7,12 @@
 //   1. Time: deltaTime = real delta (clamped) × time scale; unscaled delta; time; frame count.
 //   2. Input: queued backend events become this frame's input state; focus, pause and quit
 //      notifications reach components and the application-wide events.
-//   3. Physics steps (zero or more, fixed step of game time): FixedUpdate, then the physics
+//   3. Physics steps (zero or more, fixed step of game time): PhysicsUpdate, then the physics
 //      simulation, then its trigger and collision callbacks.
 //   4. Scene-load completions; then Start of every component that has not started yet.
 //   5. Update of every enabled component of every active object.
 //   6. Frame routines resume; then one-shot timers and next-frame callbacks fire.
-//   7. LateUpdate, then tweens (and other late systems) advance.
+//   7. PostUpdate, then tweens (and other late systems) advance.
 //   8. Render (when a renderer is attached), then end-of-frame waits resume.
 //   9. Deferred destruction, then the preference store flushes if it changed.
 //
@@ -43,9 +43,9 @@ class TweenManager;
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    /// Step 3, after FixedUpdate: advance by one fixed step and deliver contact callbacks.
+    /// Step 3, after PhysicsUpdate: advance by one fixed step and deliver contact callbacks.
     virtual void FixedStep(float /*dt*/) {}
-    /// Step 7, after LateUpdate.
+    /// Step 7, after PostUpdate.
     virtual void LateStep() {}
     /// Step 8: draw the frame.
     virtual void Render() {}
@@ -91,7 +91,7 @@ public:
     /// loaded): no callbacks run until GoLive.
     GameObject* CreateDetached(std::string name);
     /// Puts a detached tree into the world at the root of scene (or under parent): the objects
-    /// become live and Awake / OnEnable run for the active ones, in tree order.
+    /// become live and OnCreate / OnEnable run for the active ones, in tree order.
     void GoLive(GameObject* root, Scene* scene, Transform* parent = nullptr);
     /// Puts several detached roots into a scene: all are linked in order first, then each wakes.
     void GoLive(const std::vector<GameObject*>& roots, Scene* scene);
@@ -101,7 +101,7 @@ public:
     /// Frees a detached tree at once (templates being dropped, loads that failed).
     void FreeDetached(GameObject* root);
     /// Keeps a root object (and its subtree) alive across single scene loads.
-    void DontDestroyOnLoad(GameObject* object);
+    void MakePersistent(GameObject* object);
     /// Creates a deep copy of original (a template or a live object) under parent (or at the
     /// root of the active scene); references inside the copied tree point into the copy.
     GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
@@ -117,17 +117,17 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     /// The first live component of type T (in creation order) on an active object.
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindFirst(bool includeInactive = false) const {
         for (Component* c : _components)
-            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
                 if (T* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : _components)
-            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
                 if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }

@@ -3,13 +3,13 @@
 //
 // Asynchronous loads and unloads complete at the scene-load step of a later frame (never within
 // the call); their AsyncOperation becomes done then and sceneLoaded is raised after the new objects'
-// Awake / OnEnable and before their Start. A Single load replaces every loaded scene (objects
+// OnCreate / OnEnable and before their Start. A Single load replaces every loaded scene (objects
 // marked to survive scene loads stay; sceneUnloaded is raised for each scene replaced); an
 // Additive load adds to them. A scene file that fails to load leaves the world as it was: the error
 // (naming the file and the path inside it) is logged and the operation never completes.
 //
 // Going live: the new scene is added (and, for Single, made active), then its roots go live one
-// by one in file order, Awake / OnEnable running in tree order within each.
+// by one in file order, OnCreate / OnEnable running in tree order within each.
 #include <memory>
 #include <string>
 #include <vector>

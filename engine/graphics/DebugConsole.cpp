@@ -47,9 +47,9 @@ void DebugConsole::Clear() {
     _ring->Visit([](std::deque<LogLine>& lines) { lines.clear(); });
 }
 
-void DebugConsole::Awake() {
+void DebugConsole::OnCreate() {
     // The console stays for the whole run, across level changes.
-    if (!gameObject()->transform()->parent()) gameObject()->world().DontDestroyOnLoad(gameObject());
+    if (!gameObject()->transform()->parent()) gameObject()->world().MakePersistent(gameObject());
     // The run's log so far first, then every line from now on.
     std::vector<LogLine> earlier = LogHistory::Lines();
     _ring->Visit([&](std::deque<LogLine>& lines) { lines.assign(earlier.begin(), earlier.end()); });

@@ -48,7 +48,7 @@ public:
     void Clear();
 
     /// Starts keeping the log's lines.
-    void Awake() override;
+    void OnCreate() override;
     /// Toggles on a back-quote press or when a third finger touches the screen.
     void Update() override;
     /// Stops keeping the log's lines.

@@ -5,7 +5,7 @@
 //   Tweens::Move(door, {0, 3, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([] { ... });
 //   co_await Tweens::Rotate(lid, Vec3{0, 90, 0}, 1).SetDelay(0.2f).WaitForCompletion();
 //
-// The world owns one TweenManager and advances it once per frame, after LateUpdate. A tween
+// The world owns one TweenManager and advances it once per frame, after PostUpdate. A tween
 // starts on the first advance after it was made (or after its delay): that is when it reads its
 // start value. It runs on game time unless SetUpdate(true) puts it on real time. The default
 // ease is Ease::OutQuad. On completion the end value is set exactly, then the completion callback

@@ -4,8 +4,8 @@
 // transform puts it, and follows the transform when code moves it. A collider on an object that has a
 // Rigidbody, or below one, belongs to the nearest such body and moves with it.
 //
-// A trigger (isTrigger) does not push anything; it reports OnTriggerEnter once each time another
-// collider starts to overlap it. Solid colliders report OnCollisionEnter / OnCollisionStay when at
+// A trigger (isTrigger) does not push anything; it reports OnTriggerBegin once each time another
+// collider starts to overlap it. Solid colliders report OnContactBegin / OnContactStay when at
 // least one side has a non-kinematic rigid body. Callbacks go to every component of the collider's
 // object and, when the body sits on another object, of the body's object too.
 //
@@ -26,7 +26,7 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    /// Reports overlaps (OnTriggerEnter) instead of pushing.
+    /// Reports overlaps (OnTriggerBegin) instead of pushing.
     bool isTrigger = false;
     /// Offset of the shape from the object's origin, in the object's local units (scaled with it).
     Vec3 center{0};

@@ -1,5 +1,5 @@
 #pragma once
-// Collision: what OnCollisionEnter / OnCollisionStay tell a component about one touching pair, seen
+// Collision: what OnContactBegin / OnContactStay tell a component about one touching pair, seen
 // from its own side.
 #include "engine/math/Math.h"
 

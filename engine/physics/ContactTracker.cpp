@@ -94,9 +94,9 @@ void ContactTracker::Notify(const Contact& contact, bool sideA, bool entered) {
         if (!BothTakePart(contact)) return;
         Component* component = recipient.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
-        if (contact.trigger) component->OnTriggerEnter(otherCollider);
-        else if (entered) component->OnCollisionEnter(collision);
-        else component->OnCollisionStay(collision);
+        if (contact.trigger) component->OnTriggerBegin(otherCollider);
+        else if (entered) component->OnContactBegin(collision);
+        else component->OnContactStay(collision);
     }
 }
 

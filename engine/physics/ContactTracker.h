@@ -27,7 +27,7 @@ public:
 
     /// Gathers this step's touching pairs, one contact each (the deepest), ordered by their keys.
     void Collect(btDispatcher& dispatcher);
-    /// Delivers OnTriggerEnter, OnCollisionEnter and OnCollisionStay to both sides of every pair
+    /// Delivers OnTriggerBegin, OnContactBegin and OnContactStay to both sides of every pair
     /// gathered, skipping colliders that left the simulation meanwhile; then remembers the pairs.
     void Deliver();
 

@@ -1,5 +1,5 @@
 #pragma once
-// PhysicsWorld: a world's physics, stepped by the world in each fixed step (after FixedUpdate):
+// PhysicsWorld: a world's physics, stepped by the world in each fixed step (after PhysicsUpdate):
 // transforms moved by code are copied into the simulation, the simulation advances by the step,
 // dynamic bodies' poses are written back into their transforms, and then trigger and collision
 // callbacks are delivered in a fixed order (by the order in which the colliders entered the

@@ -35,7 +35,7 @@ struct SceneRenderer::Environment {
 
     Environment(World& world, const RenderSettings& defaults) {
         const RenderSettings* settings = &defaults;
-        for (RenderSettings* s : world.FindObjectsOfType<RenderSettings>())
+        for (RenderSettings* s : world.FindAll<RenderSettings>())
             if (s->enabled()) {
                 settings = s;
                 break;
@@ -45,7 +45,7 @@ struct SceneRenderer::Environment {
         fogStart = settings->fogStart;
         fogEnd = std::max(settings->fogEnd, settings->fogStart + 1e-3f);
         fogColor = Vec3(settings->fogColor);
-        for (Light* light : world.FindObjectsOfType<Light>())
+        for (Light* light : world.FindAll<Light>())
             if (light->enabled()) {
                 lightDirection = light->direction();
                 lightColor = Vec3(light->color) * light->intensity;
@@ -78,7 +78,7 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
 
     _solid.clear();
     _seeThrough.clear();
-    for (Renderer* renderer : world.FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : world.FindAll<Renderer>()) {
         if (!renderer->enabled()) continue;
         const Mesh* mesh = renderer->GetMesh();
         if (!mesh || mesh->indices.empty()) continue;
@@ -148,7 +148,7 @@ void SceneRenderer::DrawShadows(World& world, const Environment& environment, Re
     glPolygonOffset(-1, -4);
     _batch.Begin(_viewProjection, &stats.drawCalls);
     _batch.SetTexture(_textures.SoftSpot().id);
-    for (BlobShadow* shadow : world.FindObjectsOfType<BlobShadow>()) {
+    for (BlobShadow* shadow : world.FindAll<BlobShadow>()) {
         if (!shadow->enabled()) continue;
         Vec3 centre = shadow->GroundPoint() + Vec3(0, 0.01f, 0);
         float alpha = shadow->CurrentOpacity() * (1 - environment.FogAt(glm::distance(centre, _cameraPosition)));
@@ -167,7 +167,7 @@ void SceneRenderer::DrawParticles(World& world, const Camera& camera, RenderStat
     const Vec3 right = camera.transform()->right(), up = camera.transform()->up();
     _batch.Begin(_viewProjection, &stats.drawCalls);
     _batch.SetTexture(_textures.SoftSpot().id);
-    for (ParticleEffect* effect : world.FindObjectsOfType<ParticleEffect>()) {
+    for (ParticleEffect* effect : world.FindAll<ParticleEffect>()) {
         if (!effect->enabled()) continue;
         for (const Particle& particle : effect->Particles()) {
             Vec3 p = effect->WorldPosition(particle);

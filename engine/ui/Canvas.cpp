@@ -46,7 +46,7 @@ Vec2 Canvas::CanvasSize() const {
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-void Canvas::Awake() { RequireRectTransform(gameObject()); }
+void Canvas::OnCreate() { RequireRectTransform(gameObject()); }
 
 void Canvas::OnEnable() { UiSystem::Of(gameObject()->world()).AddCanvas(this); }
 

@@ -47,7 +47,7 @@ public:
     RectTransform* rectTransform() const;
 
     /// Gives the object a RectTransform if it has none.
-    void Awake() override;
+    void OnCreate() override;
     /// Joins the UI system's canvases.
     void OnEnable() override;
     /// Leaves the UI system's canvases.

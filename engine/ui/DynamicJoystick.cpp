@@ -104,7 +104,7 @@ void DynamicJoystick::OnDrag(const PointerEvent& event) {
 
 void DynamicJoystick::OnPointerUp(const PointerEvent&) { Release(); }
 
-void DynamicJoystick::Awake() { RequireRectTransform(gameObject()); }
+void DynamicJoystick::OnCreate() { RequireRectTransform(gameObject()); }
 
 void DynamicJoystick::Start() {
     if (RectTransform* base = background.Get()) base->gameObject()->SetActive(false);

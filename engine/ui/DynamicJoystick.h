@@ -81,7 +81,7 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
     /// Gives the object a RectTransform if it has none.
-    void Awake() override;
+    void OnCreate() override;
     /// Hides the base; logs an error when there is none (the axes then stay at 0).
     void Start() override;
     /// Lets go of a press in progress.

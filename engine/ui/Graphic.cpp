@@ -20,6 +20,6 @@ Color Graphic::EffectiveColor() const {
     return c;
 }
 
-void Graphic::Awake() { RequireRectTransform(gameObject()); }
+void Graphic::OnCreate() { RequireRectTransform(gameObject()); }
 
 } // namespace engine

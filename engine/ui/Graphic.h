@@ -30,7 +30,7 @@ public:
     bool IsRaycastTarget() const override { return raycastTarget; }
 
     /// Gives the object a RectTransform if it has none.
-    void Awake() override;
+    void OnCreate() override;
 };
 
 } // namespace engine

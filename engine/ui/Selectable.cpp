@@ -15,6 +15,6 @@ bool Selectable::IsInteractable() const {
 
 RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
-void Selectable::Awake() { RequireRectTransform(gameObject()); }
+void Selectable::OnCreate() { RequireRectTransform(gameObject()); }
 
 } // namespace engine

@@ -24,7 +24,7 @@ public:
     RectTransform* rectTransform() const;
 
     /// Gives the object a RectTransform if it has none.
-    void Awake() override;
+    void OnCreate() override;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ GameObject* Nearest(GameObject* object) {
 /// Calls send on every enabled H of an active object (those still there when their turn comes).
 template <class H, class F>
 void Send(GameObject* object, F send) {
-    if (!object || !object->activeInHierarchy()) return;
+    if (!object || !object->activeInTree()) return;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : object->components())
         if (dynamic_cast<H*>(c.get())) handlers.emplace_back(c.get());
@@ -115,7 +115,7 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
 
 template <class F>
 void UiSystem::VisitTree(GameObject* object, F& visit) const {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeInTree()) return;
     visit(object);
     for (Transform* child : object->transform()->children()) {
         const Canvas* canvas = child->gameObject()->GetComponent<Canvas>();

@@ -12,7 +12,7 @@ using Platform::OutsideServices;
 
 void ServicesInitializer::Start() {
     engine::Scene* scene = gameObject()->scene();
-    if (!scene || scene->buildIndex != 0) engine::World::Current().DontDestroyOnLoad(gameObject());
+    if (!scene || scene->buildIndex != 0) engine::World::Current().MakePersistent(gameObject());
     OutsideServices::GameAnalytics().Initialize();
     engine::Ref<ServicesInitializer> self(this);
     OutsideServices::Social().Init([self] {

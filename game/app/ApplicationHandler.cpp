@@ -31,7 +31,7 @@ void ApplicationHandler::StopRoutine(const engine::Routine& routine) {
 void ApplicationHandler::Initialize() {
     engine::GameObject* host = engine::GameObject::Create("HostHandler");
     _behaviour = host->AddComponent<HostHandlerBehaviour>();
-    host->world().DontDestroyOnLoad(host);
+    host->world().MakePersistent(host);
     if (_routines) {
         std::vector<engine::Routine> queued = std::move(*_routines);
         _routines.reset();

@@ -86,7 +86,7 @@ void Game::AppQuit() {
 }
 
 std::string Game::SessionPath() {
-    return (std::filesystem::path(engine::Application::persistentDataPath()) / SESSION_FILE_PATH).string();
+    return (std::filesystem::path(engine::Application::DataFolder()) / SESSION_FILE_PATH).string();
 }
 
 void Game::Load() {

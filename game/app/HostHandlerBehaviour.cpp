@@ -6,7 +6,7 @@ ENGINE_COMPONENT(Sources::HostHandlerBehaviour, "HostHandlerBehaviour")
 
 namespace Sources {
 
-void HostHandlerBehaviour::Awake() { _pauseTime = engine::WallClock::Now(); }
+void HostHandlerBehaviour::OnCreate() { _pauseTime = engine::WallClock::Now(); }
 
 void HostHandlerBehaviour::OnApplicationPause(bool pause) {
     if (pause) _pauseTime = engine::WallClock::Now();

@@ -18,10 +18,10 @@ public:
     void StartRoutine(engine::Routine routine) override { Component::StartRoutine(std::move(routine)); }
     void StopRoutine(const engine::Routine& routine) override { Component::StopRoutine(routine); }
 
-    void Awake() override;
+    void OnCreate() override;
     void Start() override { _onAppStart.Raise(); }
     void Update() override { _onUpdate.Raise(); }
-    void LateUpdate() override { _onLateUpdate.Raise(); }
+    void PostUpdate() override { _onLateUpdate.Raise(); }
     void OnApplicationFocus(bool focus) override { _onAppFocus.Raise(focus); }
     /// Pausing remembers the time; both pausing and resuming report the span since then.
     void OnApplicationPause(bool pause) override;

@@ -18,8 +18,8 @@ public:
 
     void Start() override { StartEvent.Raise(); }
     void Update() override { UpdateEvent.Raise(); }
-    void LateUpdate() override { LateUpdateEvent.Raise(); }
-    void FixedUpdate() override { FixedUpdateEvent.Raise(); }
+    void PostUpdate() override { LateUpdateEvent.Raise(); }
+    void PhysicsUpdate() override { FixedUpdateEvent.Raise(); }
     void OnApplicationFocus(bool focus) override { FocusEvent.Raise(focus); }
     void OnApplicationPause(bool pause) override { PauseEvent.Raise(pause); }
     void OnApplicationQuit() override { QuitEvent.Raise(); }

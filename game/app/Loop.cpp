@@ -35,7 +35,7 @@ void Loop::Initialize() {
     _hostLoop->PauseEvent.Subscribe(&HandleApplicationPause);
     _hostLoop->FixedUpdateEvent.Subscribe([] { FixedUpdateEvent.Raise(); });
     _hostLoop->LateUpdateEvent.Subscribe([] { LateUpdateEvent.Raise(); });
-    host->world().DontDestroyOnLoad(host);
+    host->world().MakePersistent(host);
     engine::Application::focusChanged().Subscribe(&HandleApplicationFocus);
 }
 

@@ -12,7 +12,7 @@ void ImpactSound::Reflect(engine::Fields<ImpactSound>& f) {
     f("source", &ImpactSound::source)("clip", &ImpactSound::clip)("impacts", &ImpactSound::impacts);
 }
 
-void ImpactSound::OnCollisionEnter(const engine::Collision&) {
+void ImpactSound::OnContactBegin(const engine::Collision&) {
     ++impacts;
     if (source) source->PlayOneShot(clip);
 }

@@ -17,7 +17,7 @@ public:
     int impacts = 0;
 
     static void Reflect(engine::Fields<ImpactSound>& f);
-    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnContactBegin(const engine::Collision& collision) override;
 };
 
 } // namespace Demo

@@ -6,7 +6,7 @@
 
 namespace Sources {
 
-void LevelCleaner::OnTriggerEnter(engine::Collider* other) {
+void LevelCleaner::OnTriggerBegin(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (object->CompareTag("Level"))
         levelGenerator->AddTemplate();

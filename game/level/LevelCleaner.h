@@ -16,7 +16,7 @@ public:
     static void Reflect(engine::Fields<LevelCleaner>& f) { f("levelGenerator", &LevelCleaner::levelGenerator); }
 
     /// A tile entering adds one tile ahead; an obstacle entering is destroyed.
-    void OnTriggerEnter(engine::Collider* other) override;
+    void OnTriggerBegin(engine::Collider* other) override;
 };
 
 } // namespace Sources

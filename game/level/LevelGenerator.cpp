@@ -47,7 +47,7 @@ void LevelGenerator::Reflect(engine::Fields<LevelGenerator>& f) {
         "_splineIndex", &LevelGenerator::_splineIndex)("_sectionCount", &LevelGenerator::_sectionCount);
 }
 
-void LevelGenerator::Awake() {
+void LevelGenerator::OnCreate() {
     const auto& rows = Game::Config().LevelSettings();
     const int level = engine::Prefs::GetInt(Utils::PrefUtils::PREF_LEVEL, 0);
     const size_t row = static_cast<size_t>(level % 15);

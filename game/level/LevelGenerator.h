@@ -64,7 +64,7 @@ public:
     void AddTemplate();
 
     /// Reads the tuning row, shows the boss or the runners, and lays the first tiles.
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     engine::Transform* SpawnTemplate();

@@ -16,7 +16,7 @@
 namespace Sources::Platform {
 
 std::string JsonLinesFile::Path() const {
-    const std::string& folder = engine::Application::persistentDataPath();
+    const std::string& folder = engine::Application::DataFolder();
     if (folder.empty()) return {};
     return (std::filesystem::path(folder) / _fileName).string();
 }

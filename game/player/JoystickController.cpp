@@ -7,7 +7,7 @@
 
 namespace Sources {
 
-void JoystickController::Awake() {
+void JoystickController::OnCreate() {
     _dynamicJoystick = GetComponent<engine::DynamicJoystick>();
     if (!_dynamicJoystick)
         engine::Log::Error("JoystickController on '{}': no DynamicJoystick on the same object; the axis reads 0",

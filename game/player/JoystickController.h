@@ -18,7 +18,7 @@ public:
     engine::Event<> OnMouseUp;
 
     /// Looks up the joystick on the same object (an error is logged when there is none).
-    void Awake() override;
+    void OnCreate() override;
     /// Raises OnMouseDown while held, then OnMouseUp on release.
     void Update() override;
 

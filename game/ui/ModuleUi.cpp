@@ -27,7 +27,7 @@ ModuleUi::~ModuleUi() = default;
 
 void ModuleUi::OnSceneLoaded(engine::Scene*, engine::LoadSceneMode) {
     engine::World* world = engine::World::CurrentOrNull();
-    UiSceneReferences* root = world ? world->FindObjectOfType<UiSceneReferences>(true) : nullptr;
+    UiSceneReferences* root = world ? world->FindFirst<UiSceneReferences>(true) : nullptr;
     if (!root) return;
     if (_scene) {
         engine::Log::Error("Multiply references of scene not supported. Required only one instance.");

@@ -56,7 +56,7 @@ void ScreenGame::Reflect(engine::Fields<ScreenGame>& f) {
                                                                                      &ScreenGame::nextButton);
 }
 
-void ScreenGame::Awake() {
+void ScreenGame::OnCreate() {
     SubscribeClick(_btnRestart, &ScreenGame::OnButtonRestart);
     SubscribeClick(_btnSettings, &ScreenGame::OnButtonSettings);
     _gameplay = std::make_unique<Gameplay>(*this);

@@ -44,7 +44,7 @@ public:
 
     /// Subscribes the buttons, creates the throw-mode controller and fills the HUD from the stored
     /// level and score.
-    void Awake() override;
+    void OnCreate() override;
     /// Background, counters (or a stop for a restart), buttons and presentation state.
     void OnEnable() override;
     /// Stops the screen's routines; the next show is no restart unless bound again.

@@ -17,7 +17,7 @@ void ScreenGameResult::Reflect(engine::Fields<ScreenGameResult>& f) {
         "_txtScore", &ScreenGameResult::_txtScore);
 }
 
-void ScreenGameResult::Awake() {
+void ScreenGameResult::OnCreate() {
     SubscribeClick(_btnSettings, &ScreenGameResult::OnButtonSettings);
     SubscribeClick(_btnRestart, &ScreenGameResult::OnButtonRestart);
     SubscribeClick(_btnContinue, &ScreenGameResult::OnButtonContinue);

@@ -18,7 +18,7 @@ public:
     void Bind(int score, bool isFail);
 
     /// Subscribes the three buttons.
-    void Awake() override;
+    void OnCreate() override;
 
 private:
     void SetTitleResult(bool isFail);

@@ -14,7 +14,7 @@ void UiAnimationFadeTween::Reflect(engine::Fields<UiAnimationFadeTween>& f) {
     f("_duration", &UiAnimationFadeTween::_duration);
 }
 
-void UiAnimationFadeTween::Awake() {
+void UiAnimationFadeTween::OnCreate() {
     _canvas = GetComponent<engine::CanvasGroup>();
     if (!_canvas)
         throw engine::InvalidOperationError("UiAnimationFadeTween on " + gameObject()->name + " needs a CanvasGroup on its object");
@@ -33,7 +33,7 @@ void UiAnimationFadeTween::PlayShow(Callback onContinue, Callback onComplete) {
 
 void UiAnimationFadeTween::PlayHide(Callback onContinue, Callback onComplete) {
     StopAllRoutines();
-    if (gameObject()->activeInHierarchy()) {
+    if (gameObject()->activeInTree()) {
         StartRoutine(Fade(0, std::move(onContinue), std::move(onComplete)));
         return;
     }

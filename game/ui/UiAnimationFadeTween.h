@@ -31,7 +31,7 @@ public:
     void PlayHide(Callback onContinue, Callback onComplete) override;
 
     /// Finds the canvas group and sets its opacity to 0.
-    void Awake() override;
+    void OnCreate() override;
     /// Drops the running fade.
     void OnDisable() override;
 

@@ -14,7 +14,7 @@ void UiAnimator::Reflect(engine::Fields<UiAnimator>& f) {
         "_animationHideName", &UiAnimator::_animationHideName);
 }
 
-void UiAnimator::Awake() { _animator = GetComponent<engine::Animator>(); }
+void UiAnimator::OnCreate() { _animator = GetComponent<engine::Animator>(); }
 
 void UiAnimator::Play(const std::string& name) {
     engine::Animator* animator = _animator.Get();
@@ -48,7 +48,7 @@ void UiAnimator::Begin(const std::string& name, Callback onContinue, Callback on
     if (_current) StopRoutine(_current);
     _current = engine::Routine();
     _onContinue = std::move(onContinue);
-    if (gameObject()->activeInHierarchy()) {
+    if (gameObject()->activeInTree()) {
         _current = StartRoutine(Wait(std::move(onComplete)));
     } else if (hide) {
         Callback onContinueNow = std::move(_onContinue);

@@ -46,7 +46,7 @@ public:
     void OnAnimationEvent(const std::string& function) override;
 
     /// Looks up the Animator on the same object.
-    void Awake() override;
+    void OnCreate() override;
     /// Stops the wait; with Trigger, also resets both triggers.
     void OnDisable() override;
 

@@ -13,7 +13,7 @@ std::string UiBackground::Name() const { return gameObject()->name; }
 
 bool UiBackground::IsActive() const { return gameObject()->activeSelf(); }
 
-void UiBackground::Awake() { _animator = GetComponent<IAnimator>(); }
+void UiBackground::OnCreate() { _animator = GetComponent<IAnimator>(); }
 
 void UiBackground::Show(Callback onComplete) {
     gameObject()->SetActive(true);

@@ -28,7 +28,7 @@ public:
     void Hide(Callback onComplete) override;
 
     /// Looks up the animator on the same object.
-    void Awake() override;
+    void OnCreate() override;
     /// Unregisters from the UI module.
     void OnDestroy() override;
 

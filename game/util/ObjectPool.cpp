@@ -9,7 +9,7 @@ namespace Sources {
 
 void ObjectPool::Start() { Prepare(); }
 
-// The walks below index the list instead of iterating it: a callback of an instance (Awake,
+// The walks below index the list instead of iterating it: a callback of an instance (OnCreate,
 // OnEnable, OnDisable) may ask this pool for another one and so grow the list. (In `a = Create()`
 // the call runs before a is looked up.)
 

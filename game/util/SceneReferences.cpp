@@ -5,7 +5,7 @@
 
 namespace Sources {
 
-void SceneReferences::Awake() {
+void SceneReferences::OnCreate() {
     for (const engine::Ref<engine::GameObject>& object : _objects) {
         if (!object) continue;
         for (ISceneReference* reference : object->GetComponents<ISceneReference>()) _references.emplace_back(reference);

@@ -18,7 +18,7 @@ public:
 
     /// Collects the marked components of _objects, in list and component order, then publishes
     /// this directory as Game::References.
-    void Awake() override;
+    void OnCreate() override;
 
     /// The first collected component that is a T and still exists: true and that component, or
     /// false and nullptr.

@@ -33,12 +33,12 @@ public:
     std::string label;
     static void Reflect(Fields<Recorder>& f) { f("label", &Recorder::label); }
 
-    void Awake() override { Log("Awake"); }
+    void OnCreate() override { Log("OnCreate"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
     void Update() override { Log("Update"); }
-    void LateUpdate() override { Log("LateUpdate"); }
-    void FixedUpdate() override { Log("FixedUpdate"); }
+    void PostUpdate() override { Log("PostUpdate"); }
+    void PhysicsUpdate() override { Log("PhysicsUpdate"); }
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
     void OnApplicationFocus(bool f) override { Log(f ? "Focus(true)" : "Focus(false)"); }

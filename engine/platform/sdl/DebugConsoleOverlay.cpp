@@ -26,7 +26,7 @@ ImVec4 LevelColor(LogLevel level) {
 
 /// The first enabled console on an active object, or nullptr.
 DebugConsole* ConsoleOf(World& world) {
-    for (DebugConsole* console : world.FindObjectsOfType<DebugConsole>())
+    for (DebugConsole* console : world.FindAll<DebugConsole>())
         if (console->enabled()) return console;
     return nullptr;
 }

@@ -25,14 +25,14 @@ Seen g_seen;
 class RunnerProbe : public Component {
 public:
     int quitAtFrame = 0;   // calls Application::Quit() in this frame's Update (0: never)
-    float firstDraw = -1;  // the first value drawn from the shared random source (at Awake)
-    int lateFrames = 0;    // frames whose LateUpdate ran
+    float firstDraw = -1;  // the first value drawn from the shared random source (at OnCreate)
+    int lateFrames = 0;    // frames whose PostUpdate ran
     bool started = false;
 
     static void Reflect(Fields<RunnerProbe>& f) {
         f("quitAtFrame", &RunnerProbe::quitAtFrame)("firstDraw", &RunnerProbe::firstDraw)("lateFrames", &RunnerProbe::lateFrames);
     }
-    void Awake() override {
+    void OnCreate() override {
         firstDraw = Random::value();
         g_seen.app = World::Current().app();
         g_seen.touchSupported = Input::touchSupported();
@@ -41,13 +41,13 @@ public:
     void Update() override {
         if (Time::frameCount() == quitAtFrame) Application::Quit();
     }
-    void LateUpdate() override { ++lateFrames; }
+    void PostUpdate() override { ++lateFrames; }
     void OnApplicationQuit() override { Prefs::SetInt("probe_quit", 1); }
 };
 ENGINE_COMPONENT(RunnerProbe, "RunnerProbe")
 
 std::string ProbeState() {
-    auto* probe = World::Current().FindObjectOfType<RunnerProbe>();
+    auto* probe = World::Current().FindFirst<RunnerProbe>();
     if (!probe) return "no probe";
     return std::string(probe->firstDraw >= 0 ? "awake" : "not awake") + (probe->started ? ", started" : ", not started");
 }
@@ -126,7 +126,7 @@ TEST_F(RunnerTest, StartUpRunsTheBeforePhaseThenLoadsSceneZeroThenTheAfterPhaseB
 TEST_F(RunnerTest, TheApplicationStateComesFromTheOptionsAndTheBackend) {
     options.dataDir = folder.Path("not/yet/there");
     ASSERT_EQ(engine::Run(options, platform), 0);
-    EXPECT_EQ(g_seen.app.persistentDataPath, options.dataDir);
+    EXPECT_EQ(g_seen.app.dataFolder, options.dataDir);
     EXPECT_TRUE(folder.Exists("not/yet/there"));
     EXPECT_EQ(g_seen.app.contentPath, options.contentDir);
     EXPECT_EQ(g_seen.app.version, "1.2.3");

@@ -51,13 +51,13 @@ TEST(FrameOrder, EveryStepOfAFrameRunsInTheDocumentedOrder) {
 
     world.Frames(1);
     EXPECT_EQ(TheJournal().entries,
-              (std::vector<std::string>{"system.FixedStep", "system.FixedStep", "P.Start", "P.Update", "P.LateUpdate",
+              (std::vector<std::string>{"system.FixedStep", "system.FixedStep", "P.Start", "P.Update", "P.PostUpdate",
                                         "system.LateStep", "system.Render", "P.endOfFrame"}));
     TheJournal().Clear();
     world.Frames(1);
-    // The component's FixedUpdate runs once it has started.
+    // The component's PhysicsUpdate runs once it has started.
     EXPECT_EQ(TheJournal().entries,
-              (std::vector<std::string>{"P.FixedUpdate", "system.FixedStep", "P.FixedUpdate", "system.FixedStep", "P.Update",
+              (std::vector<std::string>{"P.PhysicsUpdate", "system.FixedStep", "P.PhysicsUpdate", "system.FixedStep", "P.Update",
                                         "system.LateStep", "system.Render", "P.OnDisable", "P.OnDestroy"}));
 }
 

@@ -21,7 +21,7 @@ public:
         f("speed", &Holder::speed)("target", &Holder::target)("tip", &Holder::tip)("partner", &Holder::partner)(
             "list", &Holder::list);
     }
-    void Awake() override { awakePosition = transform()->position(); }
+    void OnCreate() override { awakePosition = transform()->position(); }
 };
 ENGINE_COMPONENT(Holder, "TestHolder")
 
@@ -71,7 +71,7 @@ TEST_F(Instantiating, CopiesFieldsAndPointsReferencesInsideTheTreeAtTheCopy) {
     EXPECT_FALSE(root->IsLive());
     EXPECT_EQ(rootHolder->target.Get(), arm);
     EXPECT_TRUE(copy->IsLive());
-    EXPECT_TRUE(copyTip->activeInHierarchy());
+    EXPECT_TRUE(copyTip->activeInTree());
 }
 
 TEST_F(Instantiating, PlacesTheCopyUnderAParentOrAtAWorldPoseBeforeItWakes) {

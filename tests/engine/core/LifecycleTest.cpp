@@ -20,11 +20,11 @@ protected:
 TEST_F(Lifecycle, CreatingAnActiveObjectRunsAwakeAndOnEnableAtOnceAndStartBeforeTheFirstUpdate) {
     GameObject* go = world.CreateObject("A");
     go->AddComponent<Recorder>();
-    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnCreate", "A.OnEnable"}));
     world.Frames(2);
     // The second frame (at 1/60 s per frame) is the first to reach a 0.02 s physics step.
-    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.FixedUpdate", "A.Update",
-                              "A.LateUpdate"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnCreate", "A.OnEnable", "A.Start", "A.Update", "A.PostUpdate", "A.PhysicsUpdate", "A.Update",
+                              "A.PostUpdate"}));
 }
 
 TEST_F(Lifecycle, ComponentsOnAnInactiveObjectWaitForActivationToAwake) {
@@ -34,7 +34,7 @@ TEST_F(Lifecycle, ComponentsOnAnInactiveObjectWaitForActivationToAwake) {
     world.Frames(1);
     EXPECT_TRUE(Log().empty());
     go->SetActive(true);
-    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnCreate", "A.OnEnable"}));
 }
 
 TEST_F(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEnablesItWithoutASecondAwakeOrStart) {
@@ -46,13 +46,13 @@ TEST_F(Lifecycle, DeactivatingAnAncestorDisablesTheWholeSubtreeAndReactivatingEn
     TheJournal().Clear();
 
     parent->SetActive(false);
-    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(child->activeInTree());
     EXPECT_TRUE(child->activeSelf());
     world.Frames(1);
     parent->SetActive(true);
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.FixedUpdate", "C.FixedUpdate",
-                              "P.Update", "C.Update", "P.LateUpdate", "C.LateUpdate"}));
+    EXPECT_EQ(Log(), (Entries{"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable", "P.PhysicsUpdate", "C.PhysicsUpdate",
+                              "P.Update", "C.Update", "P.PostUpdate", "C.PostUpdate"}));
 }
 
 TEST_F(Lifecycle, AChildDeactivatedItselfStaysInactiveWhenItsParentIsReactivated) {
@@ -62,8 +62,8 @@ TEST_F(Lifecycle, AChildDeactivatedItselfStaysInactiveWhenItsParentIsReactivated
     child->SetActive(false);
     parent->SetActive(false);
     parent->SetActive(true);
-    EXPECT_FALSE(child->activeInHierarchy());
-    EXPECT_EQ(Log(), (Entries{"C.Awake", "C.OnEnable", "C.OnDisable"}));
+    EXPECT_FALSE(child->activeInTree());
+    EXPECT_EQ(Log(), (Entries{"C.OnCreate", "C.OnEnable", "C.OnDisable"}));
 }
 
 TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndAComponentFirstEnabledLaterStartsThen) {
@@ -71,11 +71,11 @@ TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndAComponentFirstEnabledLat
     auto* r = go->AddComponent<Recorder>();
     r->SetEnabled(false);
     world.Frames(2);
-    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnCreate", "A.OnEnable", "A.OnDisable"}));
     TheJournal().Clear();
     r->SetEnabled(true);
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnEnable", "A.Start", "A.Update", "A.PostUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyedObjectsTestAsMissingAtOnceAndGetOnDisableAndOnDestroyAtTheEndOfTheFrame) {
@@ -115,7 +115,7 @@ TEST_F(Lifecycle, AnObjectDestroyedDuringUpdateGetsNoFurtherCallbacksThatFrame) 
     killer->AddComponent<Killer>()->victim = victim;
     victim->AddComponent<Recorder>();
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"V.Awake", "V.OnEnable", "V.Start", "Killer.Update", "V.OnDisable", "V.OnDestroy"}));
+    EXPECT_EQ(Log(), (Entries{"V.OnCreate", "V.OnEnable", "V.Start", "Killer.Update", "V.OnDisable", "V.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, AReferenceThatOutlivesItsObjectStaysMissingWhenTheSlotIsReused) {
@@ -145,9 +145,9 @@ public:
 TEST_F(Lifecycle, ObjectsCreatedDuringUpdateAreFirstUpdatedOnTheNextFrame) {
     world.CreateObject("S")->AddComponent<Spawner>();
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"Spawned.Awake", "Spawned.OnEnable"}));
+    EXPECT_EQ(Log(), (Entries{"Spawned.OnCreate", "Spawned.OnEnable"}));
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
+    EXPECT_EQ(Log(), (Entries{"Spawned.OnCreate", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.PostUpdate"}));
 }
 
 TEST_F(Lifecycle, DestroyingASingleComponentLeavesItsObject) {
@@ -156,7 +156,7 @@ TEST_F(Lifecycle, DestroyingASingleComponentLeavesItsObject) {
     world.Destroy(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     world.Frames(1);
-    EXPECT_EQ(Log(), (Entries{"A.Awake", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_EQ(Log(), (Entries{"A.OnCreate", "A.OnEnable", "A.OnDisable", "A.OnDestroy"}));
     EXPECT_EQ(go->components().size(), 1u);
     EXPECT_EQ(world.Find("A"), go);
 }

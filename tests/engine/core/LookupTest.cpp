@@ -47,19 +47,19 @@ TEST(Lookups, FindObjectOfTypeGivesTheFirstLiveActiveOneInCreationOrder) {
     TestWorld world;
     auto* first = world.CreateObject("A")->AddComponent<Marker>();
     auto* second = world.CreateObject("B")->AddComponent<Marker>();
-    EXPECT_EQ(world.FindObjectOfType<Marker>(), first);
+    EXPECT_EQ(world.FindFirst<Marker>(), first);
     first->gameObject()->SetActive(false);
-    EXPECT_EQ(world.FindObjectOfType<Marker>(), second);
-    EXPECT_EQ(world.FindObjectOfType<Marker>(true), first);
+    EXPECT_EQ(world.FindFirst<Marker>(), second);
+    EXPECT_EQ(world.FindFirst<Marker>(true), first);
     world.Destroy(second->gameObject());
-    EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
-    EXPECT_EQ(world.FindObjectsOfType<Marker>(true).size(), 1u);
+    EXPECT_EQ(world.FindFirst<Marker>(), nullptr);
+    EXPECT_EQ(world.FindAll<Marker>(true).size(), 1u);
 }
 
 TEST(Lookups, PersistentObjectsLiveInTheirOwnSceneAndAreStillFound) {
     TestWorld world;
     GameObject* keep = world.CreateObject("[Keep]");
-    world.DontDestroyOnLoad(keep);
+    world.MakePersistent(keep);
     EXPECT_EQ(keep->scene(), world.persistentScene());
     EXPECT_TRUE(world.activeScene()->rootObjects().empty());
     EXPECT_EQ(world.Find("[Keep]"), keep);

@@ -91,7 +91,7 @@ TEST_F(Transforms, FindWalksNamePathsAndReparentingMovesActivation) {
     GameObject* off = Make("Off");
     off->SetActive(false);
     hand->transform()->SetParent(off->transform());
-    EXPECT_FALSE(hand->activeInHierarchy());
+    EXPECT_FALSE(hand->activeInTree());
     EXPECT_EQ(world.Find("Trigger"), nullptr);
 }
 

@@ -39,14 +39,14 @@ public:
     Ref<Transform> targetTransform;
     Ref<TestTarget> targetComponent;
     std::vector<Ref<GameObject>> others;
-    Ref<GameObject> prefab;
+    Ref<GameObject> original;
 
     static void Reflect(Fields<TestMover>& f) {
         f("speed", &TestMover::speed)("count", &TestMover::count)("flag", &TestMover::flag)("label", &TestMover::label);
         f("offset", &TestMover::offset)("turn", &TestMover::turn)("tint", &TestMover::tint)("curve", &TestMover::curve);
         f("weights", &TestMover::weights)("tuning", &TestMover::tuning);
         f("targetObject", &TestMover::targetObject)("targetTransform", &TestMover::targetTransform);
-        f("targetComponent", &TestMover::targetComponent)("others", &TestMover::others)("prefab", &TestMover::prefab);
+        f("targetComponent", &TestMover::targetComponent)("others", &TestMover::others)("original", &TestMover::original);
     }
 };
 

@@ -77,7 +77,7 @@ TEST_F(PrefFiles, ACorruptFileIsReportedKeptAsideBeforeTheFirstWriteAndThenRepla
 TEST_F(PrefFiles, TheWorldFlushesPreferencesChangedDuringAFrameAtTheEndOfThatFrame) {
     class SetsAPref : public Component {
     public:
-        void LateUpdate() override { world().prefs().SetInt("frame", world().time().frameCount); }
+        void PostUpdate() override { world().prefs().SetInt("frame", world().time().frameCount); }
         World& world() { return gameObject()->world(); }
     };
     TestWorld world;

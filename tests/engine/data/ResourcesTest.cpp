@@ -13,8 +13,8 @@ namespace {
 struct Tuning {
     float speed = 1;
     std::vector<std::string> names;
-    Ref<GameObject> prefab;
-    static void Reflect(Fields<Tuning>& f) { f("speed", &Tuning::speed)("names", &Tuning::names)("prefab", &Tuning::prefab); }
+    Ref<GameObject> original;
+    static void Reflect(Fields<Tuning>& f) { f("speed", &Tuning::speed)("names", &Tuning::names)("original", &Tuning::original); }
 };
 
 class ResourceFiles : public ::testing::Test {
@@ -57,12 +57,12 @@ TEST_F(ResourceFiles, JsonResourcesLoadFromTheResourcesFolder) {
 
 TEST_F(ResourceFiles, RecordResourcesAreReadStrictlyAndMayNameTemplates) {
     content.Write("templates/Coin.json", R"({"name": "Coin"})");
-    content.Write("resources/Config.json", R"({"speed": 4.5, "names": ["a", "b"], "prefab": {"template": "templates/Coin"}})");
+    content.Write("resources/Config.json", R"({"speed": 4.5, "names": ["a", "b"], "original": {"template": "templates/Coin"}})");
     std::shared_ptr<Tuning> tuning = world.resources().Load<Tuning>("Config");
     ASSERT_NE(tuning, nullptr);
     EXPECT_EQ(tuning->speed, 4.5f);
     EXPECT_EQ(tuning->names, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(tuning->prefab.Get(), world.resources().Template("templates/Coin"));
+    EXPECT_EQ(tuning->original.Get(), world.resources().Template("templates/Coin"));
     EXPECT_EQ(world.resources().Load<Tuning>("Missing"), nullptr);
 }
 
@@ -75,8 +75,8 @@ TEST_F(ResourceFiles, AMalformedRecordResourceNamesTheFileAndTheMember) {
     };
     for (const Case& c : {Case{"unknown member", R"({"sped": 1})", "sped", "unknown field"},
                           Case{"wrong type", R"({"names": ["a", 2]})", "names[1]", "expected a text"},
-                          Case{"a path where only templates can be named", R"({"prefab": "Player"})", "prefab", "only {\"template\""},
-                          Case{"a missing template", R"({"prefab": {"template": "templates/None"}})", "prefab", "missing template file"}}) {
+                          Case{"a path where only templates can be named", R"({"original": "Player"})", "original", "only {\"template\""},
+                          Case{"a missing template", R"({"original": {"template": "templates/None"}})", "original", "missing template file"}}) {
         SCOPED_TRACE(c.title);
         content.Write("resources/Config.json", c.text);
         DataError e = ErrorOf([&] { world.resources().Load<Tuning>("Config"); });

@@ -51,7 +51,7 @@ TEST_F(SceneLoading, ASceneLoadsEveryFieldKindAndAbsentFieldsKeepTheirDefaults) 
     EXPECT_EQ(player->name, "Player");
     EXPECT_EQ(player->tag, "Player");
     EXPECT_EQ(player->layer, 3);
-    EXPECT_TRUE(player->activeInHierarchy());
+    EXPECT_TRUE(player->activeInTree());
     EXPECT_EQ(player->transform()->localPosition(), Vec3(1, 2, 3));
     EXPECT_NEAR(glm::length(player->transform()->forward() - Vec3(1, 0, 0)), 0, 1e-5);
     EXPECT_EQ(player->transform()->localScale(), Vec3(2));
@@ -153,8 +153,8 @@ std::vector<ErrorCase> ErrorCases() {
          R"({"objects": [{"name": "A", "components": [{"type": "TestMover", "targetObject": 5}]}]})", {},
          "scenes/Bad.json", "objects[0](A).components[0](TestMover).targetObject", "expected a reference"},
         {"reference to a missing template",
-         R"({"objects": [{"name": "A", "components": [{"type": "TestMover", "prefab": {"template": "templates/None"}}]}]})",
-         {}, "scenes/Bad.json", "objects[0](A).components[0](TestMover).prefab", "missing template file"},
+         R"({"objects": [{"name": "A", "components": [{"type": "TestMover", "original": {"template": "templates/None"}}]}]})",
+         {}, "scenes/Bad.json", "objects[0](A).components[0](TestMover).original", "missing template file"},
         {"missing template file", R"({"objects": [{"name": "A"}, {"template": "templates/Missing"}]})", {},
          "scenes/Bad.json", "objects[1].template", "missing template file"},
         {"error inside a template names the template file and where it was used",
@@ -256,7 +256,7 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheWorldAsItWas) {
     EXPECT_EQ(loadedEvents, 0);
     EXPECT_EQ(unloadedEvents, 0);
     for (const std::string& entry : TheJournal().entries)
-        EXPECT_TRUE(entry.ends_with(".Update") || entry.ends_with(".LateUpdate") || entry.ends_with(".FixedUpdate")) << entry;
+        EXPECT_TRUE(entry.ends_with(".Update") || entry.ends_with(".PostUpdate") || entry.ends_with(".PhysicsUpdate")) << entry;
 }
 
 TEST_F(SceneLoading, AFailedTemplateLoadKeepsNoneOfTheTemplatesLoadedForIt) {

@@ -36,7 +36,7 @@ protected:
     static std::vector<std::string> Events() {
         std::vector<std::string> out;
         for (const std::string& e : TheJournal().entries)
-            if (!e.ends_with(".Update") && !e.ends_with(".LateUpdate") && !e.ends_with(".FixedUpdate")) out.push_back(e);
+            if (!e.ends_with(".Update") && !e.ends_with(".PostUpdate") && !e.ends_with(".PhysicsUpdate")) out.push_back(e);
         return out;
     }
     TempFolder content;
@@ -61,7 +61,7 @@ TEST_F(SceneManagement, AnAsyncLoadCompletesAtTheSceneLoadStepOfTheNextFrameNotI
     EXPECT_EQ(completions, 1);
     ASSERT_NE(scenes.GetSceneByBuildIndex(1), nullptr);
     // Completed before the frame's Start step: the new objects started within the same frame.
-    EXPECT_EQ(Events(), (std::vector<std::string>{"sceneUnloaded(A)", "B.Awake", "B.OnEnable", "B.child.Awake",
+    EXPECT_EQ(Events(), (std::vector<std::string>{"sceneUnloaded(A)", "B.OnCreate", "B.OnEnable", "B.child.OnCreate",
                                                   "B.child.OnEnable", "sceneLoaded(B, Single)", "B.Start", "B.child.Start",
                                                   "A.OnDisable", "A.OnDestroy", "A.child.OnDisable", "A.child.OnDestroy"}));
 }
@@ -103,14 +103,14 @@ TEST_F(SceneManagement, ASingleLoadReplacesTheLoadedScenesAndAnAdditiveLoadAddsT
 TEST_F(SceneManagement, PersistentObjectsSurviveASingleLoad) {
     scenes.LoadScene(0);
     GameObject* keeper = scenes.GetSceneByBuildIndex(0)->rootObjects()[0];
-    world.DontDestroyOnLoad(keeper);
+    world.MakePersistent(keeper);
     Ref<GameObject> kept = keeper;
     TheJournal().Clear();
 
     scenes.LoadSceneAsync(1);
     world.Frames(2);
     EXPECT_TRUE(kept);
-    EXPECT_TRUE(kept->activeInHierarchy());
+    EXPECT_TRUE(kept->activeInTree());
     EXPECT_EQ(kept->scene(), world.persistentScene());
     EXPECT_TRUE(TheJournal().Only("A.OnDisable").empty());
     EXPECT_TRUE(TheJournal().Only("A.OnDestroy").empty());

@@ -18,11 +18,11 @@ public:
     Ref<Transform> transform;
     Ref<TestTarget> component;
     Ref<GameObject> gone;
-    Ref<GameObject> prefab;
+    Ref<GameObject> original;
     float scale = 0.5f;
     static void Reflect(Fields<TestDumpLink>& f) {
         f("object", &TestDumpLink::object)("transform", &TestDumpLink::transform)("component", &TestDumpLink::component);
-        f("gone", &TestDumpLink::gone)("prefab", &TestDumpLink::prefab)("scale", &TestDumpLink::scale);
+        f("gone", &TestDumpLink::gone)("original", &TestDumpLink::original)("scale", &TestDumpLink::scale);
     }
 };
 
@@ -32,7 +32,7 @@ const char* const kScene = R"({"name": "Demo", "objects": [
   {"name": "Root", "position": [1, 0, 0], "components": [{"type": "TestTarget", "hits": 3}],
    "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [0, 2, 0],
                  "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
-                                 "component": "Root:TestTarget", "gone": "Gone", "prefab": {"template": "templates/T"}}]}]},
+                                 "component": "Root:TestTarget", "gone": "Gone", "original": {"template": "templates/T"}}]}]},
   {"name": "Gone"}]})";
 
 class StateDump : public ::testing::Test {
@@ -53,7 +53,7 @@ TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPat
     TestWorld world(0.0625);
     Load(world, content);
     world.Find("Root")->AddComponent<Unlisted>();
-    world.DontDestroyOnLoad(world.CreateObject("Keeper"));
+    world.MakePersistent(world.CreateObject("Keeper"));
     world.Frames(2);
     world.Destroy(world.Find("Gone"));  // tests as missing at once, before it is freed
 
@@ -64,7 +64,7 @@ TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPat
          "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [1, 2, 0],
                        "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
                                        "component": "Root:TestTarget", "gone": null,
-                                       "prefab": {"template": "templates/T"}, "scale": 0.5}],
+                                       "original": {"template": "templates/T"}, "scale": 0.5}],
                        "children": []}]}]},
       {"name": "persistent", "buildIndex": -1, "active": false, "objects": [
         {"name": "Keeper", "tag": "Untagged", "active": true, "position": [0, 0, 0], "components": [], "children": []}]}]})");

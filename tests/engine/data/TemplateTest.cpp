@@ -19,7 +19,7 @@ protected:
         // A tile whose mover points inside the tile and at another template.
         content.Write("templates/Tile.json", R"({"name": "Tile", "tag": "Tile", "position": [0, 0, 5],
           "components": [{"type": "TestMover", "speed": 3, "targetObject": "Tile/Arm", "targetTransform": "Tile/Arm/Hand",
-                          "targetComponent": "Tile/Arm:TestTarget", "prefab": {"template": "templates/Other"}}],
+                          "targetComponent": "Tile/Arm:TestTarget", "original": {"template": "templates/Other"}}],
           "children": [{"name": "Arm", "components": [{"type": "TestTarget", "hits": 5}],
                         "children": [{"name": "Hand"}]}]})");
     }
@@ -42,7 +42,7 @@ TEST_F(Templates, ATemplateIsLoadedOnceAndNeverGoesLive) {
     EXPECT_EQ(world.resources().Template("templates/Tile"), tile);
     EXPECT_FALSE(tile->IsLive());
     EXPECT_EQ(tile->scene(), nullptr);
-    EXPECT_EQ(world.FindObjectOfType<TestMover>(true), nullptr);
+    EXPECT_EQ(world.FindFirst<TestMover>(true), nullptr);
     EXPECT_EQ(world.resources().TemplatePathOf(tile), "templates/Tile");
     // Its own references point into the prototype.
     auto* mover = tile->GetComponent<TestMover>();
@@ -64,7 +64,7 @@ TEST_F(Templates, InstantiateCopiesFieldsAndPointsReferencesInsideTheTreeAtTheCo
     EXPECT_EQ(mover->targetComponent.Get(), Child(copy, "Arm")->GetComponent<TestTarget>());
     EXPECT_EQ(mover->targetComponent->hits, 5);
     // A reference outside the tree stays: here, at another template.
-    EXPECT_EQ(mover->prefab.Get(), world.resources().Template("templates/Other"));
+    EXPECT_EQ(mover->original.Get(), world.resources().Template("templates/Other"));
 }
 
 TEST_F(Templates, InstancesInASceneTakeOverridesExtraComponentsAndChildren) {
@@ -141,15 +141,15 @@ TEST_F(Templates, TemplatesNestAndATemplateRootMayItselfBeAnInstance) {
 
 TEST_F(Templates, ATemplateMayReferToItselfAndToTemplatesThatReferBack) {
     content.Write("templates/Spawner.json", R"({"name": "Spawner",
-      "components": [{"type": "TestMover", "prefab": {"template": "templates/Spawner"}, "others": [{"template": "templates/Echo"}]}]})");
-    content.Write("templates/Echo.json", R"({"name": "Echo", "components": [{"type": "TestMover", "prefab": {"template": "templates/Spawner"}}]})");
+      "components": [{"type": "TestMover", "original": {"template": "templates/Spawner"}, "others": [{"template": "templates/Echo"}]}]})");
+    content.Write("templates/Echo.json", R"({"name": "Echo", "components": [{"type": "TestMover", "original": {"template": "templates/Spawner"}}]})");
     GameObject* spawner = world.resources().Template("templates/Spawner");
     GameObject* echo = world.resources().Template("templates/Echo");
     auto* mover = spawner->GetComponent<TestMover>();
-    EXPECT_EQ(mover->prefab.Get(), spawner);
+    EXPECT_EQ(mover->original.Get(), spawner);
     ASSERT_EQ(mover->others.size(), 1u);
     EXPECT_EQ(mover->others[0].Get(), echo);
-    EXPECT_EQ(echo->GetComponent<TestMover>()->prefab.Get(), spawner);
+    EXPECT_EQ(echo->GetComponent<TestMover>()->original.Get(), spawner);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(SceneComponents, AreReadFromASceneByTheirFieldNames) {
     world.sceneManager().SetBuildList({"scenes/S"});
     ASSERT_NE(world.sceneManager().LoadScene(0), nullptr);
 
-    auto* ball = world.FindObjectOfType<MeshRenderer>();
+    auto* ball = world.FindFirst<MeshRenderer>();
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->mesh, PrimitiveKind::Sphere);
     EXPECT_EQ(ball->segments, 6);
@@ -45,17 +45,17 @@ TEST(SceneComponents, AreReadFromASceneByTheirFieldNames) {
     EXPECT_NEAR(bounds.Center().x, 5.0f, 1e-5f);
     EXPECT_NEAR(bounds.Size().y, 4.0f, 1e-5f);
 
-    auto* shadow = world.FindObjectOfType<BlobShadow>();
+    auto* shadow = world.FindFirst<BlobShadow>();
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->GroundPoint(), Vec3(5, -1, 0));
     EXPECT_FLOAT_EQ(shadow->fadeHeight, 2);
 
-    auto* sun = world.FindObjectOfType<Light>();
+    auto* sun = world.FindFirst<Light>();
     ASSERT_NE(sun, nullptr);
     EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
     EXPECT_NEAR(glm::length(sun->direction() - Euler(50, 30, 0) * Vec3Forward), 0.0f, 1e-5f);
 
-    auto* look = world.FindObjectOfType<RenderSettings>();
+    auto* look = world.FindFirst<RenderSettings>();
     ASSERT_NE(look, nullptr);
     EXPECT_TRUE(look->fog);
     EXPECT_FLOAT_EQ(look->fogEnd, 50);

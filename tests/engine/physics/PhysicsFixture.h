@@ -23,15 +23,15 @@ public:
     std::vector<Collision> collisions;  // what this component received, enters and stays alike
     std::function<void(Collider*)> onTriggerEnter;
 
-    void OnTriggerEnter(Collider* other) override {
+    void OnTriggerBegin(Collider* other) override {
         Write("TriggerEnter", other->gameObject()->name);
         if (onTriggerEnter) onTriggerEnter(other);
     }
-    void OnCollisionEnter(const Collision& c) override {
+    void OnContactBegin(const Collision& c) override {
         Write("CollisionEnter", c.gameObject->name);
         collisions.push_back(c);
     }
-    void OnCollisionStay(const Collision& c) override {
+    void OnContactStay(const Collision& c) override {
         Write("CollisionStay", c.gameObject->name);
         collisions.push_back(c);
     }

@@ -1,4 +1,4 @@
-// Triggers: one OnTriggerEnter per entry to both sides, whatever moves; nothing from colliders that
+// Triggers: one OnTriggerBegin per entry to both sides, whatever moves; nothing from colliders that
 // do not take part; destroying the other side inside the callback.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -138,7 +138,7 @@ TEST_F(PhysicsTest, UnloadingASceneTakesItsCollidersOutWhileTheRestCarriesOn) {
     GameObject* keeper = Object("Keeper", Vec3(0));
     AddBox(keeper, Vec3(1), true);
     Log(keeper);
-    world.DontDestroyOnLoad(keeper);
+    world.MakePersistent(keeper);
     AddSphere(Object("Visitor", Vec3(0.3f, 0, 0)), 0.5f);
     world.Frames(1);
     EXPECT_EQ(Take(), std::vector<std::string>{"1 Keeper.TriggerEnter(Visitor)"});

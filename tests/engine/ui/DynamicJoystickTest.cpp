@@ -39,7 +39,7 @@ TEST_F(JoystickTest, TheBaseAppearsWhereThePointerGoesDownAndOnlyWhileHeld) {
 
     Down(Vec2(300, 400));
     EXPECT_TRUE(joystick->IsHeld());
-    EXPECT_TRUE(base->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(base->gameObject()->activeInTree());
     Vec2 centre = Centre(base->ScreenRect());
     EXPECT_NEAR(centre.x, 300, 1e-3);
     EXPECT_NEAR(centre.y, 400, 1e-3);

@@ -35,14 +35,14 @@ protected:
         content.Write("scenes/Boot.json", scene);
         content.Write("scenes/Level.json", scene);
         world.app().contentPath = content.Path();
-        world.app().persistentDataPath = data.Path();
+        world.app().dataFolder = data.Path();
         world.sceneManager().LoadBuildList();
     }
     void TearDown() override { OutsideServices::ResetStatics(); }
     static SocialClient& Social() { return static_cast<SocialClient&>(OutsideServices::Social()); }
     static int Connections() { return static_cast<AttributionService&>(OutsideServices::Attribution()).ConnectionCount(); }
     static Sources::ServicesInitializer* Component() {
-        return engine::World::Current().FindObjectOfType<Sources::ServicesInitializer>();
+        return engine::World::Current().FindFirst<Sources::ServicesInitializer>();
     }
     engine::testing::TempFolder content, data;
     engine::testing::TestWorld world;

@@ -43,7 +43,7 @@ protected:
                           R"({"objects": [{"name": "Road)" + std::to_string(i) + R"("}, )" + hud + "]}");
         content.Write("resources/Config.json", R"({"levelSettings": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})");
         world.app().contentPath = content.Path();
-        world.app().persistentDataPath = data.Path();
+        world.app().dataFolder = data.Path();
         world.sceneManager().LoadBuildList();
     }
     void TearDown() override { Reset(); }

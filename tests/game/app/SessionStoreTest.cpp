@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         Game::ResetStatics();
         GameKit::Loop::ResetStatics();
-        world.app().persistentDataPath = data.Path();
+        world.app().dataFolder = data.Path();
     }
     void TearDown() override {
         Game::ResetStatics();

@@ -26,7 +26,7 @@ TEST_P(LevelScene, AMinuteOfPlayGrowsTheRoadAheadInAlternatingRunsOfTheDrawnLeng
     world.app().contentPath = TEST_CONTENT_DIR;
     world.sceneManager().SetBuildList({GetParam()});
     world.sceneManager().LoadScene(0);
-    auto* generator = world.FindObjectOfType<Sources::LevelGenerator>();
+    auto* generator = world.FindFirst<Sources::LevelGenerator>();
     ASSERT_NE(generator, nullptr);
     engine::GameObject* player = world.Find("Player");
     ASSERT_NE(player, nullptr);

@@ -91,7 +91,7 @@ class Posting : public ::testing::Test {
 protected:
     void SetUp() override {
         world.app().contentPath = content.Path();
-        world.app().persistentDataPath = data.Path();
+        world.app().dataFolder = data.Path();
     }
     void Settings(const std::string& address, int batchSize) {
         content.Write("resources/GameAnalyticsSettings.json",

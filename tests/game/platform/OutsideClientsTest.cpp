@@ -29,7 +29,7 @@ std::vector<nlohmann::json> Lines(const std::string& text) {
 
 class Clients : public ::testing::Test {
 protected:
-    void SetUp() override { world.app().persistentDataPath = data.Path("data"); }
+    void SetUp() override { world.app().dataFolder = data.Path("data"); }
     engine::testing::TempFolder data;
     engine::testing::TestWorld world;
 };
@@ -63,7 +63,7 @@ TEST_F(Clients, LinesAlreadyInTheFileAreKept) {
 }
 
 TEST_F(Clients, WithoutADataFolderAnEventIsLoggedAsNotWritten) {
-    world.app().persistentDataPath = "";
+    world.app().dataFolder = "";
     engine::LogCapture log;
     GameAnalyticsClient().AddProgressionEvent(EProgressionStatus::Start, "0");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "analytics.jsonl: no data folder, line not written"));

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Reset();
         world.app().contentPath = content.Path();
-        world.app().persistentDataPath = data.Path();
+        world.app().dataFolder = data.Path();
         Sources::Game::UI = std::make_unique<Sources::UI::ModuleUi>();
     }
     void TearDown() override { Reset(); }

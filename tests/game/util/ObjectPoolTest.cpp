@@ -278,7 +278,7 @@ TEST_F(ObjectPoolTest, AnInstanceOfAnInactiveTemplateIsActivated) {
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(instance->name, "Inactive");
     EXPECT_TRUE(instance->activeSelf());
-    EXPECT_TRUE(instance->activeInHierarchy());
+    EXPECT_TRUE(instance->activeInTree());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ class LayerSetter : public engine::Component {
 public:
     int layer = 0;
     static void Reflect(engine::Fields<LayerSetter>& f) { f("layer", &LayerSetter::layer); }
-    void Awake() override { gameObject()->layer = layer; }
+    void OnCreate() override { gameObject()->layer = layer; }
 };
 
 } // namespace utiltest

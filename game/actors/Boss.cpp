@@ -1,17 +1,73 @@
 #include "game/actors/Boss.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/app/Random.h"
+#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "game/actors/Money.h"
+#include "game/app/Game.h"
+#include "game/ui/ScreenGame.h"
+#include "game/util/CanvasPositioningExtensions.h"
 
 namespace Sources {
 
 void Boss::Reflect(engine::Fields<Boss>& f) {
-    f("maxHealth", &Boss::maxHealth)("healthSlider", &Boss::healthSlider)("_currentHealth", &Boss::_currentHealth)(
-        "_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
+    f("maxHealth", &Boss::maxHealth)
+     ("model", &Boss::model)
+     ("moneyCount", &Boss::moneyCount)
+     ("moneyTemplate", &Boss::moneyTemplate)
+     ("noiseRate", &Boss::noiseRate)
+     ("moneyTarget", &Boss::moneyTarget)
+     ("moneySpeed", &Boss::moneySpeed)
+     ("healthSlider", &Boss::healthSlider)
+     ("canvas", &Boss::canvas)
+     ("sliderOffset", &Boss::sliderOffset)
+     ("hitParticleSystem", &Boss::hitParticleSystem)
+     ("destroyParticleSystem", &Boss::destroyParticleSystem)
+     ("_screenGame", &Boss::_screenGame)
+     ("_currentHealth", &Boss::_currentHealth)
+     ("_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
 }
 
 void Boss::Init() {
     _currentHealth = maxHealth;
     _isUpdateSliderPosition = true;
+}
+
+void Boss::Update() {
+    if (!_isUpdateSliderPosition || !canvas || !healthSlider) return;
+    const engine::Vec3 p = ::Game::Utils::CanvasPositioningExtensions::WorldToCanvasPosition(*canvas, transform()->position());
+    if (auto* rect = healthSlider->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = engine::Vec2(p.x + sliderOffset.x, p.y + sliderOffset.y);
+}
+
+void Boss::SetDamage(float damage) {
+    if (_currentHealth <= 0) return;
+    if (hitParticleSystem) hitParticleSystem->Play();
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("Hit");
+    _currentHealth -= damage;
+    if (_currentHealth <= 0) {
+        SpawnMoney();
+        if (healthSlider) healthSlider->gameObject()->SetActive(false);
+    } else if (healthSlider) {
+        healthSlider->SetValue(_currentHealth / maxHealth);
+    }
+}
+
+void Boss::SpawnMoney() {
+    if (model) model->SetActive(false);
+    if (destroyParticleSystem) destroyParticleSystem->Play();
+    engine::World& world = gameObject()->world();
+    const engine::Vec3 center = transform()->position();
+    const float delay = Game::Config().BossCollectMoneyDelay();
+    for (int i = 0; i < moneyCount; ++i) {
+        engine::Ref<Money> coin = Money::Scatter(world, moneyTemplate.Get(), center, noiseRate);
+        After(engine::Random::Range(delay, delay + 0.75f), [this, coin] {
+            _screenGame = gameObject()->world().FindFirst<UI::ScreenGame>();
+            if (coin && moneyTarget) coin->StartMove(moneyTarget->position(), moneySpeed, _screenGame.Get());
+        });
+    }
 }
 
 } // namespace Sources

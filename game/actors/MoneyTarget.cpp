@@ -1,0 +1,5 @@
+#include "game/actors/MoneyTarget.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::MoneyTarget, "MoneyTarget")

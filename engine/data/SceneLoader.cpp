@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <typeindex>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/LoadHelpers.h"
 #include "engine/data/Resources.h"
 
@@ -68,12 +70,35 @@ std::vector<GameObject*> SceneLoader::Release() {
 std::string SceneLoader::BuildScene(const Json& json, const std::string& defaultName) {
     PathGuard top(*this, "");
     if (!json.is_object()) ThrowWrongType(*this, "a scene object {\"name\", \"objects\"}", json);
-    CheckMembers(json, {"name", "objects"});
+    CheckMembers(json, {"name", "template", "overrides", "objects"});
     std::string name = defaultName;
     if (json.contains("name")) ReadMember(json, "name", name, *this);
+    if (json.contains("template")) BuildSceneTemplate(json["template"]);
+    if (json.contains("overrides")) {
+        if (!json.contains("template")) throw Error("\"overrides\" without a \"template\"");
+        ApplyOverrides(json["overrides"], [this](const std::string& objectPath) { return FindInFile(objectPath); });
+    }
     if (const Json* objects = ListMember(json, "objects", *this))
         for (size_t i = 0; i < objects->size(); ++i) BuildObject((*objects)[i], Indexed("objects", i), nullptr);
     return name;
+}
+
+void SceneLoader::BuildSceneTemplate(const Json& value) {
+    PathScope scope(*this, "template");
+    if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
+    const std::string contentPath = value.get<std::string>();
+    Resources& resources = _world.resources();
+    if (!resources.Exists(contentPath)) throw Error("missing scene template file " + resources.FilePath(contentPath));
+    // The template's objects become this scene's first objects; errors inside name the template's
+    // file. Its references are resolved before the scene's overrides replace any field that holds them.
+    std::string sceneFile = std::exchange(file, resources.FilePath(contentPath));
+    PathGuard top(*this, "");
+    std::optional<Json> json = ReadJsonFile(file);
+    CheckMembers(*json, {"objects"});
+    if (const Json* objects = ListMember(*json, "objects", *this))
+        for (size_t i = 0; i < objects->size(); ++i) BuildObject((*objects)[i], Indexed("objects", i), nullptr);
+    ResolveReferences();
+    file = std::move(sceneFile);
 }
 
 GameObject* SceneLoader::BuildTemplate(const Json& json) { return BuildObject(json, "root", nullptr); }
@@ -102,7 +127,12 @@ GameObject* SceneLoader::BuildObject(const Json& entry, const std::string& at, T
         CheckMembers(entry, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
     else
         CheckMembers(entry, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
-    if (instance && entry.contains("overrides")) ApplyOverrides(go, entry["overrides"]);
+    if (instance && entry.contains("overrides"))
+        ApplyOverrides(entry["overrides"], [go](const std::string& objectPath) -> GameObject* {
+            if (objectPath.empty()) return go;
+            Transform* t = go->transform()->Find(objectPath);
+            return t ? t->gameObject() : nullptr;
+        });
     if (const Json* components = ListMember(entry, "components", *this))
         for (size_t i = 0; i < components->size(); ++i) AddComponent(go, (*components)[i], i);
     if (const Json* children = ListMember(entry, "children", *this))
@@ -164,7 +194,7 @@ void SceneLoader::ReadEnabled(Component* component, const Json& entry) {
     component->SetEnabled(enabled);
 }
 
-void SceneLoader::ApplyOverrides(GameObject* instance, const Json& overrides) {
+void SceneLoader::ApplyOverrides(const Json& overrides, const std::function<GameObject*(const std::string&)>& find) {
     PathScope scope(*this, "overrides");
     if (!overrides.is_object()) ThrowWrongType(*this, "an object of \"<path>\" or \"<path>:<Type>\" keys", overrides);
     // Every key names an object of the template as it was: find them all before any override
@@ -182,12 +212,8 @@ void SceneLoader::ApplyOverrides(GameObject* instance, const Json& overrides) {
         PathScope keyScope(*this, "[\"" + key + "\"]");
         size_t colon = key.rfind(':');
         std::string objectPath = key.substr(0, colon);
-        Target target{key, &it.value(), instance, nullptr, nullptr};
-        if (!objectPath.empty()) {
-            Transform* t = instance->transform()->Find(objectPath);
-            if (!t) throw Error("bad override key: no object \"" + objectPath + "\" below the instance root");
-            target.object = t->gameObject();
-        }
+        Target target{key, &it.value(), find(objectPath), nullptr, nullptr};
+        if (!target.object) throw Error("bad override key: no object \"" + objectPath + "\"");
         if (colon != std::string::npos) {
             std::string typeName = key.substr(colon + 1);
             target.type = ComponentRegistry::Instance().Find(typeName);
@@ -258,18 +284,21 @@ void SceneLoader::ResolveReferences() {
     }
 }
 
+GameObject* SceneLoader::FindInFile(const std::string& objectPath) const {
+    size_t slash = objectPath.find('/');
+    std::string rootName = objectPath.substr(0, slash);
+    for (GameObject* root : _roots) {
+        if (root->name != rootName) continue;
+        if (slash == std::string::npos) return root;
+        if (Transform* t = root->transform()->Find(objectPath.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
 Object* SceneLoader::Lookup(const std::string& text) {
     size_t colon = text.rfind(':');
     std::string objectPath = text.substr(0, colon);
-    size_t slash = objectPath.find('/');
-    std::string rootName = objectPath.substr(0, slash);
-    GameObject* go = nullptr;
-    for (GameObject* root : _roots) {
-        if (root->name != rootName) continue;
-        if (slash == std::string::npos) go = root;
-        else if (Transform* t = root->transform()->Find(objectPath.substr(slash + 1))) go = t->gameObject();
-        if (go) break;
-    }
+    GameObject* go = FindInFile(objectPath);
     if (!go) throw Error("broken reference \"" + text + "\": no object \"" + objectPath + "\" in this file");
     if (colon == std::string::npos) return go;
     std::string typeName = text.substr(colon + 1);

@@ -6,7 +6,8 @@
 //
 // Errors name the file and the path inside it; objects are named by index and name, components by
 // index and type:  objects[2](Player)/children[0](Hand).components[1](Trigger).radius
-// A template file's root object is "root(<name>)"; overrides add .overrides["Arm:Mover"].
+// A template file's root object is "root(<name>)"; overrides add .overrides["Arm:Mover"]; a
+// scene's own overrides are overrides["Player/Arm:Mover"].
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ public:
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
 
-    /// Builds a scene file's objects ({"name"?, "objects": [...]}); returns the scene's name (its
-    /// "name", else defaultName). Throws DataError.
+    /// Builds a scene file's objects ({"name"?, "template"?, "overrides"?, "objects": [...]}); returns
+    /// the scene's name (its "name", else defaultName). A scene built on a template (a content path
+    /// to a file of {"objects": [...]}) starts with the template's objects, changes them by
+    /// "overrides" (keys are paths from the file's top: "Player/Camera:Camera") and adds its own
+    /// "objects" after them. Throws DataError.
     std::string BuildScene(const Json& json, const std::string& defaultName);
     /// Builds a template file's object tree (one object, possibly itself a template instance) and
     /// returns its root. Throws DataError.
@@ -56,7 +60,11 @@ private:
     void ReadProperties(GameObject* go, const Json& entry);
     void AddComponent(GameObject* go, const Json& entry, size_t index);
     void ReadEnabled(Component* component, const Json& entry);
-    void ApplyOverrides(GameObject* instance, const Json& overrides);
+    void BuildSceneTemplate(const Json& value);
+    /// Overrides keyed by object paths, which find turns into objects (nullptr: no such object).
+    void ApplyOverrides(const Json& overrides, const std::function<GameObject*(const std::string&)>& find);
+    /// The object at a path from the file's top ("Root/Child"), or nullptr.
+    GameObject* FindInFile(const std::string& objectPath) const;
     void CheckMembers(const Json& entry, std::initializer_list<const char*> allowed);
     Object* Lookup(const std::string& text);
 

@@ -104,6 +104,31 @@ TEST_F(SceneLoading, ASceneWithoutANameIsNamedAfterItsFile) {
     EXPECT_EQ(world.sceneManager().LoadScene(index)->name, "Level2");
 }
 
+TEST_F(SceneLoading, ASceneBuiltOnATemplateStartsWithItsObjectsChangedByTheOverridesThenAddsItsOwn) {
+    content.Write("templates/level/Base.json", R"({"objects": [
+      {"name": "Sun", "components": [{"type": "TestTarget", "hits": 1}]},
+      {"name": "Player", "children": [{"name": "Hand", "components": [{"type": "TestMover", "speed": 4,
+          "targetComponent": "Sun:TestTarget", "others": ["Sun", "Player"]}]}]}]})");
+    int index = AddScene("Level", R"({"name": "Level", "template": "templates/level/Base",
+      "overrides": {"Sun": {"position": [0, 9, 0]}, "Player/Hand:TestMover": {"count": 7, "others": ["Moon"]}},
+      "objects": [{"name": "Moon"}]})");
+    Scene* scene = world.sceneManager().LoadScene(index);
+
+    ASSERT_EQ(scene->rootCount(), 3);
+    GameObject* sun = scene->rootObjects()[0];
+    GameObject* moon = scene->rootObjects()[2];
+    EXPECT_EQ(sun->name, "Sun");
+    EXPECT_EQ(scene->rootObjects()[1]->name, "Player");
+    EXPECT_EQ(moon->name, "Moon");
+    EXPECT_EQ(sun->transform()->localPosition(), Vec3(0, 9, 0));
+    auto* mover = world.Find("Player/Hand")->GetComponent<TestMover>();
+    EXPECT_EQ(mover->speed, 4);  // kept from the template
+    EXPECT_EQ(mover->count, 7);
+    EXPECT_EQ(mover->targetComponent.Get(), sun->GetComponent<TestTarget>());
+    ASSERT_EQ(mover->others.size(), 1u);  // a replaced list of references points at the scene's own object
+    EXPECT_EQ(mover->others[0].Get(), moon);
+}
+
 struct ErrorCase {
     const char* title;
     std::string scene;                                    // scenes/Bad.json
@@ -182,6 +207,17 @@ std::vector<ErrorCase> ErrorCases() {
          {{"templates/T.json", R"({"name": "T", "children": [{"name": "Arm", "components": [{"type": "TestTarget"}]}]})"}},
          "scenes/Bad.json", "objects[0](T).overrides[\"Arm/:TestTarget\"]",
          "bad override key: names the same component as \"Arm:TestTarget\""},
+        {"error inside a scene template names the template's file",
+         R"({"template": "templates/L"})",
+         {{"templates/L.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "TestMover", "targetObject": "C"}]}]})"}},
+         "templates/L.json", "objects[1](B).components[0](TestMover).targetObject", "no object \"C\""},
+        {"missing scene template", R"({"template": "templates/None"})", {}, "scenes/Bad.json", "template",
+         "missing scene template file"},
+        {"scene override naming no object", R"({"template": "templates/L", "overrides": {"A/Arm": {"active": false}}})",
+         {{"templates/L.json", R"({"objects": [{"name": "A"}]})"}}, "scenes/Bad.json", "overrides[\"A/Arm\"]",
+         "bad override key: no object \"A/Arm\""},
+        {"scene overrides without a template", R"({"overrides": {}, "objects": []})", {}, "scenes/Bad.json", "",
+         "\"overrides\" without a \"template\""},
         {"wrong value in an override", R"({"objects": [{"template": "templates/T",
              "overrides": {"Arm:TestTarget": {"hits": 1.5}}}]})",
          {{"templates/T.json", R"({"name": "T", "children": [{"name": "Arm", "components": [{"type": "TestTarget"}]}]})"}},

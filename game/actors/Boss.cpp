@@ -7,13 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "game/actors/Money.h"
 #include "game/app/Game.h"
+#include "game/level/LevelController.h"
 #include "game/ui/ScreenGame.h"
 #include "game/util/CanvasPositioningExtensions.h"
 
 namespace Sources {
 
 void Boss::Reflect(engine::Fields<Boss>& f) {
-    f("maxHealth", &Boss::maxHealth)
+    f("levelController", &Boss::levelController)
+     ("maxHealth", &Boss::maxHealth)
      ("model", &Boss::model)
      ("moneyCount", &Boss::moneyCount)
      ("moneyTemplate", &Boss::moneyTemplate)
@@ -68,6 +70,7 @@ void Boss::SpawnMoney() {
             if (coin && moneyTarget) coin->StartMove(moneyTarget->position(), moneySpeed, _screenGame.Get());
         });
     }
+    if (levelController) levelController->OnWin(true);
 }
 
 } // namespace Sources

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
+#include "game/player/HandTrigger.h"
 
 namespace Sources {
 
@@ -12,7 +13,7 @@ void Safe::OnTriggerBegin(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (_isDisabled || !object->CompareTag("Hand")) return;
     _isDisabled = true;
-    // TODO(G3): tell the hand's trigger (HandTrigger::GetSafe) once it exists.
+    if (HandTrigger* hand = object->GetComponent<HandTrigger>()) hand->GetSafe();
     gameObject()->world().Destroy(gameObject());
 }
 

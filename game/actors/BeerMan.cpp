@@ -7,6 +7,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/actors/Obstacle.h"
 #include "game/app/Game.h"
+#include "game/player/HandsController.h"
 #include "game/util/CanvasPositioningExtensions.h"
 
 namespace Sources {
@@ -48,12 +49,14 @@ void BeerMan::Reflect(engine::Fields<BeerMan>& f) {
      ("_getAroundTime", &BeerMan::_getAroundTime)
      ("_getAroundRight", &BeerMan::_getAroundRight)
      ("_initialLocalPositionY", &BeerMan::_initialLocalPositionY)
-     ("_isShowText", &BeerMan::_isShowText);
+     ("_isShowText", &BeerMan::_isShowText)
+     ("_handsController", &BeerMan::_handsController);
 }
 
 void BeerMan::OnCreate() {
     _animator = GetComponent<engine::Animator>();
     _initialLocalPositionY = transform()->localPosition().y;
+    _handsController = gameObject()->world().FindFirst<HandsController>();
 }
 
 void BeerMan::Start() {
@@ -173,7 +176,11 @@ void BeerMan::Dead() {
         engine::Log::Error("BeerMan on '{}': no deadRotation; he falls without turning", gameObject()->name);
     self->SetLocalPosition(self->localPosition() + engine::Vec3(0, kDeadLift, 0));
 
-    // Telling the player (HandsController::OnBeerManDead) follows with the hands controller.
+    if (!_handsController) _handsController = gameObject()->world().FindFirst<HandsController>();
+    if (_handsController)
+        _handsController->OnBeerManDead();
+    else
+        engine::Log::Error("BeerMan on '{}': no HandsController in the scene to tell of the knock-out", gameObject()->name);
 
     engine::Transform* group = self->parent();
     self->SetParent(group ? group->parent() : nullptr, true);

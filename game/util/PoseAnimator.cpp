@@ -1,0 +1,74 @@
+#include "game/util/PoseAnimator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/app/Log.h"
+#include "engine/app/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace Sources {
+
+void Pose::Reflect(engine::Fields<Pose>& f) {
+    f("state", &Pose::state);
+    f("target", &Pose::target);
+    f("position", &Pose::position);
+    f("rotation", &Pose::rotation);
+    f("swayPosition", &Pose::swayPosition);
+    f("swayRotation", &Pose::swayRotation);
+    f("swayFrequency", &Pose::swayFrequency);
+    f("blendTime", &Pose::blendTime);
+}
+
+void PoseAnimator::Reflect(engine::Fields<PoseAnimator>& f) {
+    f("animator", &PoseAnimator::animator);
+    f("poses", &PoseAnimator::poses);
+}
+
+void PoseAnimator::OnCreate() {
+    if (!animator) animator = GetComponent<engine::Animator>();
+    if (!animator) engine::Log::Error("PoseAnimator on '{}': no animator to follow; nothing is posed", gameObject()->name);
+    _weights.assign(poses.size(), 0.0f);
+    for (size_t i = 0; i < poses.size(); ++i) {
+        engine::Transform* target = poses[i].target.Get();
+        if (!target) {
+            engine::Log::Error("PoseAnimator on '{}': poses[{}] has no target; it is skipped", gameObject()->name, i);
+            continue;
+        }
+        auto known = std::find_if(_rests.begin(), _rests.end(), [&](const Rest& r) { return r.target.Get() == target; });
+        if (known == _rests.end())
+            _rests.push_back(Rest{target, target->localPosition(), target->localRotation(), engine::Vec3(0), engine::Vec3(0)});
+    }
+}
+
+void PoseAnimator::PostUpdate() {
+    if (!animator) return;
+    const float dt = engine::Time::deltaTime();
+    _time += dt;
+    for (Rest& rest : _rests) rest.offset = rest.angles = engine::Vec3(0);
+    for (size_t i = 0; i < poses.size(); ++i) {
+        const Pose& pose = poses[i];
+        const float goal = animator->IsInState(pose.state) ? 1.0f : 0.0f;
+        const float step = pose.blendTime > 0 ? dt / pose.blendTime : 1.0f;
+        float& weight = _weights[i];
+        weight = goal > weight ? std::min(goal, weight + step) : std::max(goal, weight - step);
+        if (weight <= 0) continue;
+        auto rest = std::find_if(_rests.begin(), _rests.end(), [&](const Rest& r) { return r.target.Get() == pose.target.Get(); });
+        if (rest == _rests.end()) continue;
+        const float sway = std::sin(2 * std::numbers::pi_v<float> * pose.swayFrequency * _time);
+        rest->offset += weight * (pose.position + sway * pose.swayPosition);
+        rest->angles += weight * (pose.rotation + sway * pose.swayRotation);
+    }
+    for (const Rest& rest : _rests) {
+        engine::Transform* target = rest.target.Get();
+        if (!target) continue;
+        target->SetLocalPosition(rest.position + rest.offset);
+        target->SetLocalRotation(rest.rotation * engine::Euler(rest.angles));
+    }
+}
+
+} // namespace Sources
+
+ENGINE_COMPONENT(Sources::PoseAnimator, "PoseAnimator")

@@ -27,7 +27,7 @@ void LevelController::Reflect(engine::Fields<LevelController>& f) {
 
 void LevelController::Start() {
     _screenGame = gameObject()->world().FindFirst<UI::ScreenGame>();
-    if (!_screenGame) _screenGame = Game::UI->Show<UI::ScreenGame>();
+    if (!_screenGame && Game::UI) _screenGame = Game::UI->Show<UI::ScreenGame>();
 }
 
 void LevelController::OnWin(bool stopPlayer) {

@@ -111,7 +111,7 @@ void HandsController::Start() {
     }
 
     _screenGame = world.FindFirst<UI::ScreenGame>();
-    if (!_screenGame) _screenGame = Game::UI->Show<UI::ScreenGame>();
+    if (!_screenGame && Game::UI) _screenGame = Game::UI->Show<UI::ScreenGame>();
 
     const auto& rows = Game::Config().LevelSettings();
     const size_t row = static_cast<size_t>(engine::Prefs::GetInt(Utils::PrefUtils::PREF_LEVEL, 0) % 15);

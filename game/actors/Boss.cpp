@@ -47,7 +47,8 @@ void Boss::Update() {
 void Boss::SetDamage(float damage) {
     if (_currentHealth <= 0) return;
     if (hitParticleSystem) hitParticleSystem->Play();
-    if (auto* animator = GetComponent<engine::Animator>()) animator->SetTrigger("Hit");
+    if (model)
+        for (engine::Animator* animator : model->GetComponentsInChildren<engine::Animator>()) animator->SetTrigger("Hit");
     _currentHealth -= damage;
     if (_currentHealth <= 0) {
         SpawnMoney();

@@ -6,8 +6,8 @@
 // after another to `moneyTarget`, and the win is reported at once. A hit after the defeat does
 // nothing: no burst, no coins, no second win.
 //
-// A hit also raises the trigger "Hit" on the animator of his own object, when he has one, so that
-// the designer can give him a visible reaction.
+// A hit also raises the trigger "Hit" on the active animators of his model, so that the designer
+// can give him a visible reaction.
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -51,6 +51,7 @@ void ThrowingSafe::SpawnMoney() {
         part->transform()->SetParent(nullptr, true);
         part->isKinematic = false;
         part->useGravity = true;
+        part->detectCollisions = true;
     }
     engine::World& world = gameObject()->world();
     const engine::Vec3 center = transform()->position();

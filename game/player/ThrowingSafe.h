@@ -1,7 +1,9 @@
 #pragma once
 // ThrowingSafe: the safe thrown forward from the hand. Throw pushes it with physics, horizontally
 // only; at its first touch of a "Level" object (the road) it bursts once: breakParticle plays, its
-// pieces (destroyParts) are set free under gravity, and `moneyCount` coins scatter around it and,
+// pieces (destroyParts) are set free under gravity and start to collide (while the safe is whole
+// they may keep out of collisions, so as not to push its body), and `moneyCount` coins scatter
+// around it and,
 // `collectMoneyDelay` seconds later, fly to the first MoneyTarget (where the score counter is
 // seen), each adding to the score on arrival.
 #include <vector>

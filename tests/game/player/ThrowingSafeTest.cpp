@@ -48,6 +48,7 @@ protected:
         auto* pieceBody = piece->AddComponent<engine::Rigidbody>();
         pieceBody->isKinematic = true;
         pieceBody->useGravity = false;
+        pieceBody->detectCollisions = false;
         auto* safe = object->AddComponent<Sources::ThrowingSafe>();
         safe->moneyTemplate = world->resources().Template("templates/Coin");
         safe->moneyCount = moneyCount;
@@ -108,6 +109,7 @@ TEST_P(SafeBurst, BurstsOnceAtItsFirstTouchOfTheRoad) {
     EXPECT_EQ(piece->transform()->parent(), nullptr);
     EXPECT_FALSE(piece->isKinematic);
     EXPECT_TRUE(piece->useGravity);
+    EXPECT_TRUE(piece->detectCollisions);
 
     // Bounce it off the road again: still one burst.
     safe->GetComponent<engine::Rigidbody>()->SetVelocity(Vec3(0, 6, 0));

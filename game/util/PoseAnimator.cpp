@@ -24,6 +24,7 @@ void Pose::Reflect(engine::Fields<Pose>& f) {
 
 void PoseAnimator::Reflect(engine::Fields<PoseAnimator>& f) {
     f("animator", &PoseAnimator::animator);
+    f("phase", &PoseAnimator::phase);
     f("poses", &PoseAnimator::poses);
 }
 
@@ -57,7 +58,7 @@ void PoseAnimator::PostUpdate() {
         if (weight <= 0) continue;
         auto rest = std::find_if(_rests.begin(), _rests.end(), [&](const Rest& r) { return r.target.Get() == pose.target.Get(); });
         if (rest == _rests.end()) continue;
-        const float sway = std::sin(2 * std::numbers::pi_v<float> * pose.swayFrequency * _time);
+        const float sway = std::sin(2 * std::numbers::pi_v<float> * pose.swayFrequency * (_time + phase));
         rest->offset += weight * (pose.position + sway * pose.swayPosition);
         rest->angles += weight * (pose.rotation + sway * pose.swayRotation);
     }

@@ -8,7 +8,8 @@
 // component is created. Runs after every Update, so the animator has already switched state. It
 // writes its targets' local pose every frame: pose children that nothing else moves.
 //
-// Designer fields: animator [the one on this object]; poses, each {"state", "target", "position",
+// Designer fields: animator [the one on this object]; phase [0] seconds added to the sway clock (so
+// that copies of one rig do not sway in step); poses, each {"state", "target", "position",
 // "rotation", "swayPosition", "swayRotation", "swayFrequency", "blendTime" [0.15]}.
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class PoseAnimator : public engine::Component {
 public:
     /// The animator whose states are shown; the one on this object when not set.
     engine::Ref<engine::Animator> animator;
+    /// Seconds added to the sway clock.
+    float phase = 0;
     std::vector<Pose> poses;
 
     static void Reflect(engine::Fields<PoseAnimator>& f);

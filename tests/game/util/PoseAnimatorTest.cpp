@@ -1,6 +1,7 @@
 // Poses shown from an animator's states: blended in and out over their blend time on top of the
 // rest pose, offsets of several poses on one transform adding up, and a sway while in the state.
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,14 @@ TEST_F(Posing, ASwaySwingsBothWaysWhileInItsState) {
     EXPECT_GT(highest, 0.9f);
     EXPECT_LT(lowest, -0.9f);
     EXPECT_NEAR(arm->localPosition().y, 1, 1e-5);
+}
+
+TEST_F(Posing, APhaseShiftsTheSwayClock) {
+    world.Find("Rig")->GetComponent<Sources::PoseAnimator>()->phase = 0.25f;  // a quarter cycle: the crest
+    animator->SetBool("Shake", true);
+    world.Frames(2);  // entered, then one step of 0.05 s from the shifted start
+    const float clock = 3 * 0.05f + 0.25f;
+    EXPECT_NEAR(arm->localPosition().z, std::sin(2 * 3.14159265f * clock), 1e-3);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/app/Log.h"
 #include "engine/core/Errors.h"
+#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/Game.h"
 #include "game/app/PrefUtils.h"
+#include "game/level/LevelController.h"
 #include "game/platform/OutsideServices.h"
 #include "game/ui/ScreenGameResult.h"
 #include "game/ui/WindowPause.h"
@@ -59,8 +62,14 @@ void ScreenGame::Reflect(engine::Fields<ScreenGame>& f) {
 void ScreenGame::OnCreate() {
     SubscribeClick(_btnRestart, &ScreenGame::OnButtonRestart);
     SubscribeClick(_btnSettings, &ScreenGame::OnButtonSettings);
+    if (nextButton) SubscribeClick(engine::Ref<engine::Button>(nextButton->GetComponent<engine::Button>()), &ScreenGame::OnNextLevel);
     _gameplay = std::make_unique<Gameplay>(*this);
     InitScreen();
+}
+
+void ScreenGame::OnNextLevel() {
+    if (LevelController* flow = gameObject()->world().FindFirst<LevelController>()) flow->RestartScene();
+    else engine::Log::Error("ScreenGame: no LevelController in the loaded scenes; the next level is not loaded");
 }
 
 void ScreenGame::InitScreen() {

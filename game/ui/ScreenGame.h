@@ -7,7 +7,8 @@
 // Designer fields: _btnRestart (opens the pause window), _btnSettings (no action), _txtTapToStart,
 // _txtTapToThrow, _txtLevelComplete, _txtScore (labels), levelNumbers (5 labels), subLevels (5
 // images), beerChecks (3 images), beerIcons (images, at least the level's bottle count),
-// nextButton (object); and UiScreen's. "Lit" means the image component is enabled.
+// nextButton (object, its Button runs OnNextLevel); and UiScreen's. "Lit" means the image component
+// is enabled.
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     const std::vector<engine::Ref<engine::Image>>& BeerChecks() const { return beerChecks; }
     engine::GameObject* NextButton() const { return nextButton.Get(); }
 
+    /// The next-level button's action: the live level controller loads the next level's scene.
+    void OnNextLevel();
     /// Marks the next show as a restart (or not).
     void Bind(bool isRestartGame) { _isRestartedGame = isRestartGame; }
 

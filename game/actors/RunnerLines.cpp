@@ -1,0 +1,31 @@
+#include "game/actors/RunnerLines.h"
+
+#include "engine/app/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace Sources {
+
+void RunnerLines::Reflect(engine::Fields<RunnerLines>& f) {
+    f("lines", &RunnerLines::lines)
+     ("first", &RunnerLines::first)
+     ("label", &RunnerLines::label)
+     ("_next", &RunnerLines::_next);
+}
+
+void RunnerLines::OnCreate() {
+    if (!label) label = GetComponentInChildren<engine::Text>(true);
+    if (!label) engine::Log::Error("RunnerLines on '{}': no label (a Text on it or below it); no line is shown", gameObject()->name);
+}
+
+void RunnerLines::OnEnable() {
+    if (!label || lines.empty()) return;
+    const int count = static_cast<int>(lines.size());
+    if (_next < 0) _next = ((first % count) + count) % count;
+    label->text = lines[static_cast<size_t>(_next)];
+    _next = (_next + 1) % count;
+}
+
+} // namespace Sources
+
+ENGINE_COMPONENT(Sources::RunnerLines, "RunnerLines")

@@ -1,0 +1,33 @@
+#pragma once
+// RunnerLines: what a drunk runner mumbles. Each time its object (his speech bubble) is shown, the
+// label gets the next of the designer's lines, in order, starting at `first` and wrapping around.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/Text.h"
+
+namespace Sources {
+
+class RunnerLines : public engine::Component {
+public:
+    /// The lines, shown one at a time.
+    std::vector<std::string> lines;
+    /// Index of the line shown first.
+    int first = 0;
+    /// The label that shows the line; the first Text on this object or below it when not set.
+    engine::Ref<engine::Text> label;
+
+    static void Reflect(engine::Fields<RunnerLines>& f);
+
+    /// Finds the label when it is not set.
+    void OnCreate() override;
+    /// Puts the next line on the label.
+    void OnEnable() override;
+
+private:
+    int _next = -1;  // index of the next line; -1 until the first showing
+};
+
+} // namespace Sources

@@ -1,0 +1,52 @@
+// A runner's speech bubble: each showing puts the next designer line on its label.
+#include <gtest/gtest.h>
+
+#include "engine/app/Log.h"
+#include "engine/ui/Text.h"
+#include "game/actors/RunnerLines.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct LinesCase {
+    std::vector<std::string> lines;
+    int first;
+    std::vector<std::string> shown;  // the label after each of four showings
+};
+
+TEST(RunnerLines, EachShowingTakesTheNextLineFromTheFirstOneRoundAndRound) {
+    const LinesCase cases[] = {
+        {{"Hic!", "Wheee!", "Mine!"}, 0, {"Hic!", "Wheee!", "Mine!", "Hic!"}},
+        {{"Hic!", "Wheee!", "Mine!"}, 2, {"Mine!", "Hic!", "Wheee!", "Mine!"}},
+        {{"Hic!", "Wheee!", "Mine!"}, 7, {"Wheee!", "Mine!", "Hic!", "Wheee!"}},
+        {{"Hic!", "Wheee!", "Mine!"}, -1, {"Mine!", "Hic!", "Wheee!", "Mine!"}},
+        {{}, 0, {"as drawn", "as drawn", "as drawn", "as drawn"}},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.first);
+        engine::testing::TestWorld world;
+        engine::GameObject* bubble = world.CreateObject("Bubble");
+        bubble->SetActive(false);
+        engine::GameObject* label = world.CreateObject("Label", bubble->transform());
+        label->AddComponent<engine::Text>()->text = "as drawn";
+        auto* lines = bubble->AddComponent<Sources::RunnerLines>();
+        lines->lines = c.lines;
+        lines->first = c.first;
+        for (const std::string& expected : c.shown) {
+            bubble->SetActive(true);
+            EXPECT_EQ(label->GetComponent<engine::Text>()->text, expected);
+            bubble->SetActive(false);
+        }
+    }
+}
+
+TEST(RunnerLines, ABubbleWithoutALabelSaysSo) {
+    engine::testing::TestWorld world;
+    engine::LogCapture log;
+    engine::GameObject* bubble = world.CreateObject("Bubble");
+    bubble->AddComponent<Sources::RunnerLines>()->lines = {"Hic!"};
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"RunnerLines on 'Bubble': no label (a Text on it or below it); no line is shown"});
+}
+
+} // namespace

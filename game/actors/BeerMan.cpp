@@ -83,18 +83,23 @@ void BeerMan::Update() {
     if (_isJumping) HandleJump();
     if (_isGetAround) HandleGetAround();
 
+    // Along his own forward axis, worked out in the group's space: far down the road, world
+    // coordinates are large and a step through them would make him drift off his lane.
     engine::Transform* self = transform();
-    const float z = self->localPosition().z;
-    if (_moveState == EBeerManMoveState::Acceleration && z < kMoveRange)
-        self->Translate(self->forward() * accelerationSpeed);
-    else if (_moveState == EBeerManMoveState::Deceleration && z > -kMoveRange)
-        self->Translate(-self->forward() * accelerationSpeed);
+    const engine::Vec3 p = self->localPosition();
+    const engine::Vec3 step = engine::Rotate(self->localRotation(), engine::Vec3(0, 0, accelerationSpeed));
+    if (_moveState == EBeerManMoveState::Acceleration && p.z < kMoveRange)
+        self->SetLocalPosition(p + step);
+    else if (_moveState == EBeerManMoveState::Deceleration && p.z > -kMoveRange)
+        self->SetLocalPosition(p - step);
 
-    if (_isShowText && text && canvas) {
-        const engine::Vec3 p =
-            ::Game::Utils::CanvasPositioningExtensions::WorldToCanvasPosition(*canvas, self->position());
-        text->anchoredPosition = engine::Vec2(p.x + textOffset.x, p.y + textOffset.y);
-    }
+    if (_isShowText) PlaceText();
+}
+
+void BeerMan::PlaceText() {
+    if (!text || !canvas) return;
+    const engine::Vec3 p = ::Game::Utils::CanvasPositioningExtensions::WorldToCanvasPosition(*canvas, transform()->position());
+    text->anchoredPosition = engine::Vec2(p.x + textOffset.x, p.y + textOffset.y);
 }
 
 void BeerMan::HandleJump() {
@@ -152,6 +157,8 @@ void BeerMan::StartTextDelay() {
     if (_isDead) return;
     After(engine::Random::Range(textDelay.x, textDelay.y), [this] {
         if (_isDead) return;
+        // Placed at once: it is drawn this frame, before his next step would move it over him.
+        PlaceText();
         SetTextShown(true);
         _isShowText = true;
         After(textDuration, [this] {

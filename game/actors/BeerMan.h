@@ -90,6 +90,8 @@ private:
     void StartTextDelay();
     void JumpObstacle();
     void GetAroundObstacle(EGetAroundState state);
+    /// Puts the text over him on the screen, at `textOffset` from where the main camera sees him.
+    void PlaceText();
     /// Shows or hides the text's scene object, when there is one.
     void SetTextShown(bool shown);
     /// Sets a flag on his animator, when he has one.

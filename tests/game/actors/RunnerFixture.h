@@ -2,6 +2,7 @@
 // RunnerFixture: a content folder with a tuning record and a runner's animator, a world over it,
 // and a runner built in code inside a group (the group under a "Street" object), as a level places
 // him: his own animator, a bottle, a dead pose, footstep dust, and an obstacle trigger.
+#include <functional>
 #include <memory>
 #include <string>
 

@@ -36,7 +36,9 @@ void HandTrigger::OnTriggerBegin(engine::Collider* other) {
     } else if (touched->CompareTag("BeerMan")) {
         if (controller->HasBottle() || controller->HasSafe()) return;
         BeerMan* beerMan = touched->GetComponentInParent<BeerMan>(true);
-        if (beerMan && !beerMan->IsDead()) OnBeerManHit(*beerMan);
+        // A robbed runner whose bottle is still on its way back has nothing more to give.
+        const bool carries = beerMan && beerMan->Bottle() && beerMan->Bottle()->activeSelf();
+        if (carries && !beerMan->IsDead()) OnBeerManHit(*beerMan);
     } else if (touched->CompareTag("Policeman")) {
         PulseHit();
         if (auto* animator = touched->GetComponent<engine::Animator>()) animator->SetBool("Dead", true);
@@ -74,7 +76,9 @@ void HandTrigger::OnBeerManHit(BeerMan& beerMan) {
 }
 
 void HandTrigger::GetSafe() {
-    if (!_handsController) return;
+    // A hand already holding something does not take the safe: the throw would leave the second
+    // object behind, still counted as held, and no runner could be robbed again.
+    if (!_handsController || _handsController->HasBottle() || _handsController->HasSafe()) return;
     _handsController->OnGetSafe(isLeft, safe.Get());
     if (safe) safe->SetActive(true);
 }

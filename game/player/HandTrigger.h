@@ -3,8 +3,9 @@
 // the hand touches by the other object's tag and turns it into game events:
 //   "Obstacle"      a breakable one breaks 0.05 s later (the player slows down at once); an
 //                   unbreakable one bounces the hands back, unless a bottle is held;
-//   "BeerMan"       with neither a bottle nor a safe in hand, a runner who is not knocked out loses
-//                   his bottle to this hand, stumbles, and becomes the bottle's target;
+//   "BeerMan"       with neither a bottle nor a safe in hand, a runner who is not knocked out and
+//                   still carries his bottle loses it to this hand, stumbles, and becomes the
+//                   bottle's target;
 //   "Policeman"     falls ("Dead") and his collider goes off; a bystander also stops walking;
 //   "BossThrowing"  a weapon on the road is picked up (unless one is already held).
 // It holds the hand's two props (a bottle and a safe shown in the hand). Its animator (on the hand
@@ -34,7 +35,8 @@ public:
 
     static void Reflect(engine::Fields<HandTrigger>& f);
 
-    /// A safe on the road was touched by this hand: it is now held, and its prop shown.
+    /// A safe on the road was touched by this hand: unless a bottle or a safe is held already, it
+    /// is now held, and its prop shown.
     void GetSafe();
 
     /// Finds the controller of the nearest ancestor and the animator on its own object.

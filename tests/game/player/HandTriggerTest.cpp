@@ -63,21 +63,38 @@ TEST_F(Touching, AStandingRunnerGivesHisBottleToAnEmptyHandAndStumblesForOneFram
     EXPECT_FALSE(runnerAnimator->GetBool("Stumble"));
 }
 
-TEST_F(Touching, ARunnerGivesNothingWhenKnockedOutOrWhenTheHandsHoldABottleOrASafe) {
-    enum class Before { KnockedOut, BottleHeld, SafeHeld };
-    for (Before before : {Before::KnockedOut, Before::BottleHeld, Before::SafeHeld}) {
+TEST_F(Touching, ARunnerGivesNothingWhenKnockedOutAlreadyRobbedOrWhenTheHandsHoldABottleOrASafe) {
+    enum class Before { KnockedOut, Robbed, BottleHeld, SafeHeld };
+    for (Before before : {Before::KnockedOut, Before::Robbed, Before::BottleHeld, Before::SafeHeld}) {
         SCOPED_TRACE(static_cast<int>(before));
         TearDown();
         SetUp();
         if (before == Before::KnockedOut) runner->Dead();
+        if (before == Before::Robbed) RunnerBottle()->SetActive(false);  // his bottle is on its way back to him
         if (before == Before::BottleHeld) SnatchLeft();
         if (before == Before::SafeHeld) At<Sources::HandTrigger>("Player/Rig/Right/Pivot/Model")->GetSafe();
         const bool heldBefore = HandBottle()->activeSelf();
+        const bool carriedBefore = RunnerBottle()->activeSelf();
         TouchRunner();
-        EXPECT_TRUE(RunnerBottle()->activeSelf()) << "he keeps his bottle";
+        EXPECT_EQ(RunnerBottle()->activeSelf(), carriedBefore) << "he keeps his bottle, if he has one";
         EXPECT_EQ(HandBottle()->activeSelf(), heldBefore);
         EXPECT_FALSE(hand->GetBool("TakeBottle"));
     }
+}
+
+TEST_F(Touching, ASafeIsTakenOnlyByEmptyHands) {
+    SnatchLeft();
+    trigger->GetSafe();
+    EXPECT_FALSE(hands->HasSafe()) << "holding a bottle";
+    EXPECT_FALSE(Object("Player/Rig/Left/Pivot/Model/SafeProp")->activeSelf());
+    TearDown();
+    SetUp();
+    auto* right = At<Sources::HandTrigger>("Player/Rig/Right/Pivot/Model");
+    right->GetSafe();
+    trigger->GetSafe();
+    EXPECT_TRUE(hands->HasSafe());
+    EXPECT_TRUE(Object("Player/Rig/Right/Pivot/Model/SafeProp")->activeSelf());
+    EXPECT_FALSE(Object("Player/Rig/Left/Pivot/Model/SafeProp")->activeSelf()) << "one safe at a time";
 }
 
 TEST_F(Touching, ABreakableObstacleSlowsThePlayerAtOnceAndBreaksAMomentLater) {

@@ -12,6 +12,7 @@
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Text.h"
+#include "game/actors/BeerMan.h"
 #include "game/actors/Obstacle.h"
 #include "game/actors/Passerby.h"
 #include "game/actors/Safe.h"
@@ -27,6 +28,7 @@ using engine::Vec3;
 /// Stored levels by what their rows ask for.
 constexpr int kOneBottleLevel = 0;
 constexpr int kBossLevel = 4;
+constexpr int kThreeBottleLevel = 7;
 
 class BottleLoop : public LevelRun {
 protected:
@@ -54,8 +56,12 @@ TEST_F(BottleLoop, BeforeTheFirstPressNothingMovesAndThePressStartsThePlayerAndT
     EXPECT_EQ(Object("Player")->transform()->position(), player);
     EXPECT_EQ(Object("Runners")->transform()->position(), runners);
     EXPECT_EQ(Tip(LeftHand()), Vec3(0, 0, 1));
+    auto* runner = At<Sources::BeerMan>("Runners/Center");
+    ASSERT_NE(runner, nullptr);
+    EXPECT_FALSE(runner->Animator()->GetBool("Running"));
     Press();
     EXPECT_FALSE(Screen()->TxtTapToStart()->enabled());
+    EXPECT_TRUE(runner->Animator()->GetBool("Running"));
     EXPECT_EQ(Tip(LeftHand()), Vec3(0, 0, 1)) << "the starting press moves no hand";
     Frames(30);
     EXPECT_GT(glm::distance(Object("Player")->transform()->position(), player), 1);
@@ -118,6 +124,32 @@ TEST_F(BottleLoop, AnUnbreakableObstacleBouncesTheHandsBackWithHitForHalfASecond
     Seconds(0.1);
     EXPECT_FALSE(PlayerAnimator()->GetBool("Hit"));
     EXPECT_TRUE(bollard->activeSelf()) << "an unbreakable obstacle stays";
+}
+
+TEST_F(BottleLoop, AKnockedOutRunnerAndARunnerTouchedWhileABottleIsHeldGiveNothing) {
+    Play(kThreeBottleLevel);
+    ClearRoad();
+    Press();
+    Release();
+    auto* center = At<Sources::BeerMan>("Runners/Center");
+    auto* left = At<Sources::BeerMan>("Runners/Left");
+    center->Dead();  // he falls and stays behind on the road, his bottle still with him
+    Frames(1);
+    const char* leftModel = "Player/Rig/LeftHand/LeftHandPivot/LeftHandModel";
+    center->transform()->SetPosition(Object(leftModel)->transform()->position());  // right in the empty hand
+    Frames(3);
+    EXPECT_FALSE(Hands()->HasBottle());
+    EXPECT_TRUE(center->Bottle()->activeSelf());
+    EXPECT_FALSE(Object(std::string(leftModel) + "/Bottle")->activeSelf());
+
+    // A bottle in hand (as the right hand's trigger gives it), and the left runner in the left hand.
+    engine::GameObject* prop = Object("Player/Rig/RightHand/RightHandPivot/RightHandModel/Bottle");
+    prop->SetActive(true);
+    Hands()->BeerManHit(false, prop, At<Sources::BeerMan>("Runners/Right"));
+    left->transform()->SetPosition(Object(leftModel)->transform()->position() - Vec3(0, 2, 0));
+    Frames(3);
+    EXPECT_TRUE(left->Bottle()->activeSelf()) << "he keeps his bottle";
+    EXPECT_FALSE(Object(std::string(leftModel) + "/Bottle")->activeSelf());
 }
 
 TEST_F(BottleLoop, AReleaseLateInATurnThrowsNothingAndIsNotRememberedAReleaseAfterTheTurnThrows) {

@@ -2,7 +2,8 @@
 // the weapon point and thrown at the boss; with health 3 his bar reads 2/3, then 1/3, and the third
 // weapon defeats him: model and bar hidden, his coins out and the win reported in that frame (the
 // player stops). Every coin that arrives adds the tuned score to the stored score with the label
-// showing the running total, a later hit changes nothing, and the next level keeps the score.
+// showing the running total, a later hit changes nothing, and the next level keeps the score. A
+// scripted player that steers the hands at the weapons wins the fight with three of them too.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "game/app/Game.h"
 #include "game/level/LevelController.h"
 #include "game/player/Weapon.h"
+#include "support/ScriptedPlayer.h"
 
 namespace level_run {
 namespace {
@@ -137,6 +139,22 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BossFight,
                          ::testing::Values(BossCase{"CityStreet", 4, "City"}, BossCase{"Promenade", 9, "Promenade"},
                                            BossCase{"NeonStreet", 14, "Neon"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BossFight, AScriptedPlayerSteeringAtTheWeaponsDefeatsHimWithThree) {
+    Play(4);
+    Sources::Boss* boss = Boss();
+    engine::testing::ScriptedPlayer player(*world);
+    int thrown = 0;
+    for (int frame = 0; frame < 60 * 90 && boss->CurrentHealth() > 0; ++frame) {
+        player.Play();
+        const bool held = WeaponPoint()->childCount() > 0;
+        Frames(1);
+        if (held && WeaponPoint()->childCount() == 0) ++thrown;
+    }
+    EXPECT_LE(boss->CurrentHealth(), 0) << "defeated within 90 s";
+    EXPECT_EQ(thrown, 3);
+    EXPECT_EQ(StoredLevel(), 5);
+}
 
 } // namespace
 } // namespace level_run

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/Boss.h"
@@ -128,6 +131,27 @@ TEST_F(BossFight, CoinsStartEachAtItsOwnMomentInTheTunedWindowAndEachArrivalAdds
     EXPECT_GT(last - first, 0.1) << "the coins start at their own moments";
     EXPECT_EQ(arrivalsSeen, 10);
     EXPECT_EQ(engine::Prefs::GetInt("pref_score"), 100);
+}
+
+TEST_F(BossFight, TheHealthBarFloatsOverHimOnTheScreenWhileHeFights) {
+    MakeBoss(10);
+    boss->canvas = world->CreateObject("BossCanvas")->AddComponent<engine::Canvas>();  // 1080 x 1920
+    slider->gameObject()->AddComponent<engine::RectTransform>();
+    slider->transform()->SetParent(boss->canvas->transform(), false);
+    boss->sliderOffset = Vec3(15, 200, 99);
+    engine::GameObject* eye = world->CreateObject("Main Camera");
+    eye->tag = "MainCamera";
+    eye->AddComponent<engine::Camera>();
+    auto* bar = slider->GetComponent<engine::RectTransform>();
+
+    boss->transform()->SetPosition(Vec3(0, 0, 30));  // straight ahead: the canvas centre
+    world->Frames(1);
+    EXPECT_NEAR(bar->anchoredPosition.x, 15, 1e-3f);
+    EXPECT_NEAR(bar->anchoredPosition.y, 200, 1e-3f);
+    boss->transform()->SetPosition(Vec3(-10, 5, 30));  // up and to the left
+    world->Frames(1);
+    EXPECT_LT(bar->anchoredPosition.x, 15 - 100);
+    EXPECT_GT(bar->anchoredPosition.y, 200 + 100);
 }
 
 TEST_F(BossFight, WithoutCoinsTheDefeatStillReportsTheWin) {

@@ -8,6 +8,7 @@
 #include "game/app/Launcher.h"
 #include "game/platform/OutsideServices.h"
 #include "game/ui/ModuleUi.h"
+#include "support/PointerInput.h"
 
 namespace level_run {
 
@@ -60,25 +61,17 @@ void LevelRun::PlayScene(const std::string& contentPath) {
 }
 
 void LevelRun::Press(float x, float y) {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerDown;
-    event.position = engine::Vec2(x, y);
-    world->QueueInput(event);
+    engine::testing::QueuePointer(*world, engine::InputEvent::Type::PointerDown, engine::Vec2(x, y));
     world->Frames(1);
 }
 
 void LevelRun::Move(float x, float y) {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerMove;
-    event.position = engine::Vec2(x, y);
-    world->QueueInput(event);
+    engine::testing::QueuePointer(*world, engine::InputEvent::Type::PointerMove, engine::Vec2(x, y));
     world->Frames(1);
 }
 
 void LevelRun::Release() {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerUp;
-    world->QueueInput(event);
+    engine::testing::QueuePointer(*world, engine::InputEvent::Type::PointerUp);
     world->Frames(1);
 }
 

@@ -12,6 +12,7 @@
 #include "game/app/Game.h"
 #include "game/player/HandsController.h"
 #include "game/player/Weapon.h"
+#include "support/PointerInput.h"
 
 namespace engine::testing {
 
@@ -86,12 +87,7 @@ private:
         Send(InputEvent::Type::PointerUp, PressPoint);
         _down = false;
     }
-    void Send(InputEvent::Type type, Vec2 at) {
-        InputEvent event;
-        event.type = type;
-        event.position = at;
-        _world.QueueInput(event);
-    }
+    void Send(InputEvent::Type type, Vec2 at) { QueuePointer(_world, type, at); }
 
     World& _world;
     const Sources::HandsController* _hands = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
+#include "support/PointerInput.h"
 
 namespace hands_testing {
 
@@ -95,25 +96,17 @@ void HandsFixture::Load(const std::string& sceneText) {
 }
 
 void HandsFixture::Press(float x) {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerDown;
-    event.position = engine::Vec2(x, 400);
-    world.QueueInput(event);
+    engine::testing::QueuePointer(world, engine::InputEvent::Type::PointerDown, engine::Vec2(x, 400));
     world.Frames(1);
 }
 
 void HandsFixture::Move(float x) {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerMove;
-    event.position = engine::Vec2(x, 400);
-    world.QueueInput(event);
+    engine::testing::QueuePointer(world, engine::InputEvent::Type::PointerMove, engine::Vec2(x, 400));
     world.Frames(1);
 }
 
 void HandsFixture::Release() {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::PointerUp;
-    world.QueueInput(event);
+    engine::testing::QueuePointer(world, engine::InputEvent::Type::PointerUp);
     world.Frames(1);
 }
 

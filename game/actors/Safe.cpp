@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/player/HandTrigger.h"
+#include "game/player/HandsController.h"
 
 namespace Sources {
 
@@ -12,6 +13,9 @@ void Safe::Reflect(engine::Fields<Safe>& f) { f("_isDisabled", &Safe::_isDisable
 void Safe::OnTriggerBegin(engine::Collider* other) {
     engine::GameObject* object = other->gameObject();
     if (_isDisabled || !object->CompareTag("Hand")) return;
+    // A player who already holds a bottle or a safe leaves this one where it is.
+    const HandsController* hands = object->GetComponentInParent<HandsController>();
+    if (hands && (hands->HasBottle() || hands->HasSafe())) return;
     _isDisabled = true;
     if (HandTrigger* hand = object->GetComponent<HandTrigger>()) hand->GetSafe();
     gameObject()->world().Destroy(gameObject());

@@ -1,6 +1,7 @@
 // A safe on the road is taken by the first hand (tag "Hand") that touches it: that hand's trigger
 // shows its safe prop and the player holds a safe; the safe leaves the road. Two hands arriving in
-// the same physics step take it once; anything else touching it leaves it where it is.
+// the same physics step take it once; a hand whose player already holds something, and anything
+// else touching it, leave it where it is.
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -81,6 +82,19 @@ TEST_F(SafePickup, OnlyAHandTakesIt) {
     world->Frames(2);
     EXPECT_FALSE(engine::Ref<Sources::Safe>(safe));
     EXPECT_TRUE(hand->safe->activeSelf());
+}
+
+TEST_F(SafePickup, APlayerAlreadyHoldingSomethingLeavesItOnTheRoad) {
+    Sources::HandTrigger* hand = MakeHand("Hand", false);
+    engine::GameObject* bottle = world->CreateObject("Bottle");
+    hands->BeerManHit(true, bottle, nullptr);  // a bottle in the other hand
+    world->Frames(2);
+    MoveOnto(hand, Vec3(0, 1, 10));
+    world->Frames(2);
+    EXPECT_TRUE(engine::Ref<Sources::Safe>(safe));
+    EXPECT_FALSE(safe->IsDisabled());
+    EXPECT_FALSE(hand->safe->activeSelf());
+    EXPECT_FALSE(hands->HasSafe());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "game/app/Loop.h"
 #include "game/util/SceneReferences.h"
@@ -56,7 +57,7 @@ engine::Routine Game::InitializeInfrastructureServices() { co_await engine::Wait
 
 void Game::Initialize() {
     // The services, each with its plain constructor, in this order.
-    UI = std::make_unique<UI::ModuleUi>();
+    InstallUi();
     Session = std::make_unique<Sources::Session>();
     Localization = std::make_unique<Sources::Localization>();
     Analitics = std::make_unique<Analytics>();
@@ -68,6 +69,18 @@ void Game::Initialize() {
     _handler->OnAppFocus().Subscribe(&AppFocus);
     _handler->OnAppQuit().Subscribe(&AppQuit);
     _handler->OnUpdate().Subscribe(&OnUpdate);
+}
+
+void Game::InstallUi() {
+    UI = std::make_unique<UI::ModuleUi>();
+    // One entry per world, however often a UI is installed in it.
+    engine::Event<engine::Scene*, engine::LoadSceneMode>& loaded = engine::World::Current().sceneManager().sceneLoaded;
+    loaded.Unsubscribe(&SceneLoaded);
+    loaded.Subscribe(&SceneLoaded);
+}
+
+void Game::SceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode) {
+    if (UI) UI->OnSceneLoaded(scene, mode);
 }
 
 void Game::SceneReady() { _handler->Initialize(); }

@@ -48,6 +48,8 @@ public:
 
     /// Start-up entry point before the first scene loads.
     static void Initialize();
+    /// Makes a new UI module the game's UI and routes the current world's scene loads to it.
+    static void InstallUi();
     /// Start-up entry point after the first scene's objects exist, before their first frame.
     static void SceneReady();
     /// Forgets every service (a new run in the same process, tests).
@@ -55,6 +57,7 @@ public:
 
 private:
     static void OnUpdate();
+    static void SceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
     static void AppFocus(bool focus);
     static void AppQuit();
     static void Save();

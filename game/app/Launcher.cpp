@@ -19,12 +19,9 @@ namespace Sources {
 using Core::ModuleInitialize::GameLoader;
 
 void Launcher::Start() {
-    // The launcher never unsubscribes: a late report after the boot scene is gone finds the
-    // handle missing and changes nothing.
-    engine::Ref<Launcher> self = this;
-    GameLoader::EventInitializeProcess.Subscribe([self](float process) {
-        if (Launcher* launcher = self.Get()) launcher->GameLoaderOnEventInitializeProcess(process);
-    });
+    // The launcher never unsubscribes: it owns its entry, so a late report after the boot scene is
+    // gone reaches nobody.
+    GameLoader::EventInitializeProcess.Subscribe(this, &Launcher::GameLoaderOnEventInitializeProcess);
     GameLoader::Wait(Game::InitializeSharedServices().Named("Game.InitializeSharedServices"), 25);
     GameLoader::Wait(Game::InitializeInfrastructureServices().Named("Game.InitializeInfrastructureServices"), 25);
     GameLoader::Wait(Launch(false).Named("Launcher.Launch"), 50);

@@ -14,17 +14,6 @@
 
 namespace Sources::UI {
 
-ModuleUi::ModuleUi() : _self(std::make_shared<ModuleUi*>(this)) {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return;
-    std::weak_ptr<ModuleUi*> self = _self;
-    world->sceneManager().sceneLoaded.Subscribe([self](engine::Scene* scene, engine::LoadSceneMode mode) {
-        if (auto module = self.lock()) (*module)->OnSceneLoaded(scene, mode);
-    });
-}
-
-ModuleUi::~ModuleUi() = default;
-
 void ModuleUi::OnSceneLoaded(engine::Scene*, engine::LoadSceneMode) {
     engine::World* world = engine::World::CurrentOrNull();
     UiSceneReferences* root = world ? world->FindFirst<UiSceneReferences>(true) : nullptr;

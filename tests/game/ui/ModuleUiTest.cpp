@@ -74,6 +74,16 @@ TEST_F(ModuleUiTest, ALoadedRootRegistersEveryControlBeneathItInactiveOnesInclud
     EXPECT_EQ(ui().Scene(), At<Sources::UI::UiSceneReferences>("UI"));
 }
 
+TEST_F(ModuleUiTest, AReplacedModuleHearsNoMoreSceneLoadsAndTheNewOneTakesTheRoot) {
+    Sources::UI::ModuleUi* first = &ui();
+    Sources::Game::InstallUi();
+    ASSERT_NE(&ui(), first);
+    engine::LogCapture log;
+    LoadScene(Root("", "", ""));
+    EXPECT_EQ(ui().Scene(), At<Sources::UI::UiSceneReferences>("UI"));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
 TEST_F(ModuleUiTest, ASecondRootIsRefusedAndItsControlsStayUnregistered) {
     LoadScene(Root("", "", ""));
     content.Write("resources/UI/Screens/UiScreen.json", R"({"name": "Loaded", "active": false,

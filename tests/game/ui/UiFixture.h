@@ -23,7 +23,7 @@ protected:
         Reset();
         world.app().contentPath = content.Path();
         world.app().dataFolder = data.Path();
-        Sources::Game::UI = std::make_unique<Sources::UI::ModuleUi>();
+        Sources::Game::InstallUi();
     }
     void TearDown() override { Reset(); }
     static void Reset() {

@@ -5,9 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/app/Log.h"
 #include "engine/app/Runner.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameInfo.h"

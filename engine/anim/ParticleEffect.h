@@ -24,7 +24,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/app/Random.h"
+#include "engine/base/RandomSource.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 

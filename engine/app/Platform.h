@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Input.h"
+#include "engine/base/ApplicationState.h"
+#include "engine/base/InputState.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/app/GameEntry.h"
 #include "engine/app/Platform.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"

@@ -2,7 +2,7 @@
 // Object: the base of everything that lives in a scene and can die (game objects, components).
 // Each object holds a slot in the process-wide ObjectTable; Ref<T> handles name it by slot and
 // generation, so a handle to a destroyed object tests as missing instead of dangling.
-#include "engine/core/ObjectTable.h"
+#include "engine/base/ObjectTable.h"
 
 namespace engine {
 

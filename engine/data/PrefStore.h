@@ -39,16 +39,4 @@ private:
     bool _corruptKept = true;  // false while a corrupt file on disk still needs its copy
 };
 
-/// The current world's preference store, as game code reads it.
-class Prefs {
-public:
-    static int GetInt(const std::string& key, int fallback = 0);
-    static void SetInt(const std::string& key, int value);
-    static std::string GetString(const std::string& key, const std::string& fallback = "");
-    static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
-    static void Save();
-};
-
 } // namespace engine

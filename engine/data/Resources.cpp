@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/SceneLoader.h"

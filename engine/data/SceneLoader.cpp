@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/LoadHelpers.h"
 #include "engine/data/Resources.h"

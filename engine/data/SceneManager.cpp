@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/Resources.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/routine/AsyncOperation.h"
+#include "engine/base/Event.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 
 namespace engine {

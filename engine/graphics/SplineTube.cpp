@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/graphics/TubeMesh.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Camera.h"
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Frustum.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Mesh.h"

@@ -31,7 +31,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/app/Application.h"
+#include "engine/base/ApplicationState.h"
 #include "engine/core/Transform.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/GameEntry.h"
-#include "engine/app/Log.h"
 #include "engine/app/Time.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/SceneManager.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/analytics/Analytics.h"
 #include "game/app/ApplicationHandler.h"
 #include "game/app/Session.h"

@@ -1,10 +1,10 @@
 #include "game/app/Launcher.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"

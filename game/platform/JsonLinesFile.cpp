@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/app/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 
 namespace Sources::Platform {
 

@@ -7,10 +7,10 @@
 // force selector, the joystick and the hands) are held as plain component references; the views
 // are scene reference pointers. Resetting the thrower and putting the throwable object back
 // belong to a stop as well and come with those two components.
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/throwmode/IGameplayListener.h"
 #include "game/util/Mover.h"
 #include "game/util/ObservedProperty.h"

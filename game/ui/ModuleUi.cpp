@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
 #include "game/ui/IReactive.h"
 #include "game/ui/IWindowExit.h"

@@ -12,8 +12,8 @@
 #include <typeinfo>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/SceneManager.h"

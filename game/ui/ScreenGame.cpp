@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Errors.h"
+#include "engine/app/Prefs.h"
+#include "engine/base/Errors.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/Game.h"
 #include "game/app/PrefUtils.h"

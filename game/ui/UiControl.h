@@ -12,7 +12,7 @@
 // window carries a CanvasGroup on its own object.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "game/ui/IControl.h"
 

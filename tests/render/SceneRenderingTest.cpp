@@ -8,7 +8,7 @@
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SplineTube.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Input.h"
+#include "engine/base/InputState.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/graphics/DebugConsole.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/FramePresenter.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/Screenshot.h"

@@ -4,7 +4,7 @@
 // the frame (swaps the window's buffers).
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/app/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 
-#include "engine/app/Log.h"
+#include "engine/app/World.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/LogHistory.h"
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"

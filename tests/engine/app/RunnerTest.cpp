@@ -3,10 +3,15 @@
 
 #include <map>
 
+#include "engine/app/Application.h"
 #include "engine/app/GameEntry.h"
+#include "engine/app/Input.h"
 #include "engine/app/Platform.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/Random.h"
 #include "engine/app/Runner.h"
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,9 @@
 // Scripted input of headless runs: a JSON array of events by frame, checked whole when read.
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/Input.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/ScriptedInput.h"
 #include "support/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 

@@ -2,7 +2,7 @@
 // entries owned by objects that die.
 #include <gtest/gtest.h>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "support/TestWorld.h"

@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/PrefStore.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

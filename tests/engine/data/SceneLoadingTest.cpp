@@ -1,12 +1,12 @@
 // Loading scene files: every field kind, defaults, references, and the errors a bad file gives.
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "DataTestComponents.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "support/Recorder.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

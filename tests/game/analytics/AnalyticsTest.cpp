@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/analytics/Analytics.h"
 #include "game/app/Game.h"
 #include "support/TestWorld.h"

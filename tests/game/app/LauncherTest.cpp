@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/GameEntry.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Image.h"

@@ -1,8 +1,8 @@
 // The tuning record: defaults, the shipped record, and loading through the service hub.
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "engine/data/Resources.h"
 #include "game/app/Game.h"
 #include "game/level/Config.h"

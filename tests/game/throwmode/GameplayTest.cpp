@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/World.h"
+#include "engine/core/RoutineHost.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/routine/RoutineHost.h"
 #include "game/throwmode/Gameplay.h"
 #include "support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
 #include "game/platform/OutsideServices.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
 #include "engine/app/Random.h"
+#include "engine/base/Log.h"
 #include "game/util/Chooser.h"
 #include "support/TestWorld.h"
 

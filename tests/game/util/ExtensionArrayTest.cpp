@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/app/Random.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/util/ExtensionArray.h"
 #include "support/TestWorld.h"
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "UtilTestComponents.h"
-#include "engine/core/World.h"
-#include "support/TempFolder.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
-#include "engine/math/Tween.h"
+#include "engine/motion/Tween.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

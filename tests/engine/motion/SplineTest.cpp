@@ -1,6 +1,6 @@
 // Spline component: samples come from its SplinePath, every change raises curveChanged once, the
 // designer fields ("nodes", "up") are the path itself, and bad times are refused by name.
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "engine/data/ComponentRegistry.h"
 #include "support/TestWorld.h"
 

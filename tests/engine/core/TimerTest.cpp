@@ -1,8 +1,9 @@
 // One-shot timers and next-frame callbacks owned by components and hosts.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
-#include "engine/routine/RoutineHost.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
+#include "engine/core/RoutineHost.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -1,7 +1,8 @@
 // Tweens: values over time, easing, callbacks, delays, spaces, kill / pause / play, clocks, targets
 // that die, callbacks that start tweens, and waiting for a tween from a frame routine.
+#include "engine/app/Time.h"
+#include "engine/app/Tweens.h"
 #include "support/VecNear.h"
-#include "engine/math/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -1,6 +1,6 @@
-#include "engine/routine/RoutineHost.h"
+#include "engine/core/RoutineHost.h"
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/app/WallClock.h"
+#include "engine/base/WallClock.h"
 
 namespace engine {
 

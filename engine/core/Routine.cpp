@@ -1,11 +1,11 @@
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <exception>
 
 #include <spdlog/spdlog.h>
 
-#include "engine/routine/AsyncOperation.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

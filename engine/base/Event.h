@@ -25,7 +25,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ObjectTable.h"
+#include "engine/base/ObjectTable.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {

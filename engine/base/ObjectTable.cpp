@@ -1,4 +1,4 @@
-#include "engine/core/ObjectTable.h"
+#include "engine/base/ObjectTable.h"
 
 namespace engine {
 

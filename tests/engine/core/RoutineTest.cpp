@@ -3,10 +3,11 @@
 
 #include <memory>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
-#include "engine/routine/AsyncOperation.h"
-#include "engine/routine/RoutineHost.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/RoutineHost.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

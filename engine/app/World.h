@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Input.h"
-#include "engine/app/Random.h"
-#include "engine/app/Time.h"
+#include "engine/base/ApplicationState.h"
+#include "engine/base/InputState.h"
+#include "engine/base/RandomSource.h"
+#include "engine/base/TimeState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

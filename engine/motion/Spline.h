@@ -6,8 +6,8 @@
 // curveChanged.
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/math/SplinePath.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 // screen shapes; the clip-space conventions a renderer relies on; finding the main camera.
 #include <gtest/gtest.h>
 
-#include "support/VecNear.h"
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "support/TestWorld.h"
+#include "support/VecNear.h"
 
 namespace engine::testing {
 namespace {

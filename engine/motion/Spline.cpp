@@ -1,9 +1,9 @@
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 #include <string>
 #include <utility>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Reflection.h"

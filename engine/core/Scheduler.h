@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/base/TimeState.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

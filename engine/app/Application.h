@@ -1,7 +1,7 @@
 #pragma once
-// Application and Screen: the current world's application state (engine/base/ApplicationState.h), as
+// Application and Screen: the current world's application state (engine/state/ApplicationState.h), as
 // game code reads it.
-#include "engine/base/ApplicationState.h"
+#include "engine/state/ApplicationState.h"
 
 namespace engine {
 

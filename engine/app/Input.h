@@ -1,6 +1,6 @@
 #pragma once
-// Input: the current world's input state (engine/base/InputState.h), as game code reads it.
-#include "engine/base/InputState.h"
+// Input: the current world's input state (engine/state/InputState.h), as game code reads it.
+#include "engine/state/InputState.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/ApplicationState.h"
-#include "engine/base/InputState.h"
+#include "engine/state/ApplicationState.h"
+#include "engine/state/InputState.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Random: the current world's shared random source (engine/base/RandomSource.h), as game code reads it.
+// Random: the current world's shared random source (engine/state/RandomSource.h), as game code reads it.
 #include <cstdint>
 
 #include "engine/math/Math.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Time: the current world's clock (engine/base/TimeState.h), as game code reads it.
+// Time: the current world's clock (engine/state/TimeState.h), as game code reads it.
 
 namespace engine {
 

@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/ApplicationState.h"
-#include "engine/base/InputState.h"
-#include "engine/base/RandomSource.h"
-#include "engine/base/TimeState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/state/ApplicationState.h"
+#include "engine/state/InputState.h"
+#include "engine/state/RandomSource.h"
+#include "engine/state/TimeState.h"
 
 namespace engine {
 

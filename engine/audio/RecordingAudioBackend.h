@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClock.h"
-#include "engine/base/TimeState.h"
+#include "engine/state/TimeState.h"
 
 namespace engine {
 

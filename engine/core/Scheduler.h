@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/TimeState.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/state/TimeState.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/InputState.h"
+#include "engine/state/InputState.h"
 
 namespace engine {
 

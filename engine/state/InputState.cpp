@@ -1,4 +1,4 @@
-#include "engine/base/InputState.h"
+#include "engine/state/InputState.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/base/RandomSource.h"
+#include "engine/state/RandomSource.h"
 
 namespace engine {
 

@@ -11,6 +11,9 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/GameInfo.h"
+#include "game/localization/DeviceLanguage.h"
+#include "game/localization/Localization.h"
+#include "game/localization/TranslationImport.h"
 
 namespace {
 
@@ -37,6 +40,19 @@ int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bo
     sdl.screenshot = std::move(screenshot);
     engine::SdlPlatform platform(std::move(sdl));
     return engine::Run(options, platform);
+}
+
+/// Accepts a language name in any letter case ("Russian", "russian").
+CLI::Validator LanguageNameCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            Sources::DeviceLanguage language;
+            if (Sources::ParseLanguageName(text, language)) return "";
+            std::string names;
+            for (const char* name : Sources::kDeviceLanguageNames) names += std::string(names.empty() ? "" : ", ") + name;
+            return "\"" + text + "\" is no language name; expected one of " + names;
+        },
+        "NAME");
 }
 
 /// Accepts a whole number, 0 or more; the message names what the number counts.
@@ -98,11 +114,31 @@ int main(int argc, char** argv) {
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->default_str(logLevel);
+    std::string language;
+    cli.add_option("--language", language,
+                   "Play in this language (English, Russian, Spanish, German, Ukrainian, ...); stored as the chosen language")
+        ->type_name("NAME")
+        ->check(LanguageNameCheck());
+    std::string translationsCsv;
+    cli.add_option("--import-translations", translationsCsv,
+                   "Turn a CSV export of the translation sheet into the translation files of the content folder, then exit")
+        ->type_name("FILE");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::UsePlainStderr();
     engine::Log::ParseLevel(logLevel, options.logLevel);
     engine::Log::SetLevel(options.logLevel);
+    if (!translationsCsv.empty()) {
+        try {
+            for (const std::string& file : Sources::TranslationImport::Run(translationsCsv, options.contentDir))
+                engine::Log::Info("Wrote {}", file);
+            return 0;
+        } catch (const std::runtime_error& e) {
+            engine::Log::Error("{}", e.what());
+            return 1;
+        }
+    }
+    Sources::Localization::UseLanguageForRun(language);
     if (framesFlag->count() > 0) options.frames = frames;
     if (seedFlag->count() > 0) options.seed = seed;
     const bool window = !options.headless && engine::SdlGlWindow::DisplayAvailable();

@@ -8,6 +8,7 @@
 //
 // Designer fields (defaults in brackets): visible [false]; maxLines [500]; showInfo, showWarning,
 // showError [true] which levels are shown; filter [""] only lines containing this text are shown.
+// The overlay's font covers Latin and Cyrillic.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     bool showWarning = true;
     bool showError = true;
     std::string filter;
+    /// A line the game shows above the log (empty: none); not a designer field.
+    std::string statusLine;
 
     DebugConsole();
     ~DebugConsole() override;

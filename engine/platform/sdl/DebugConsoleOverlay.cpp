@@ -39,7 +39,7 @@ DebugConsoleOverlay::DebugConsoleOverlay(SDL_Window* window, void* glContext, in
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     float scale = std::max(1.0f, static_cast<float>(screenHeight) / 960.0f);
-    if (!io.Fonts->AddFontFromFileTTF(kFont, 16 * scale)) io.Fonts->AddFontDefault();
+    if (!io.Fonts->AddFontFromFileTTF(kFont, 16 * scale, nullptr, io.Fonts->GetGlyphRangesCyrillic())) io.Fonts->AddFontDefault();
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(scale);
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
@@ -91,6 +91,7 @@ void DebugConsoleOverlay::Draw(World& world) {
     ImGui::Checkbox("Error", &console->showError);
     ImGui::SameLine();
     if (ImGui::Button("Clear")) console->Clear();
+    if (!console->statusLine.empty()) ImGui::TextUnformatted(console->statusLine.c_str());
     ImGui::SetNextItemWidth(-1);
     ImGui::InputTextWithHint("##filter", "filter", &console->filter);
     ImGui::Separator();

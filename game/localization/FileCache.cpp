@@ -52,7 +52,9 @@ engine::Routine FileCache::FileHandler::Download(std::shared_ptr<FileHandler> se
     self->_download = download;
     self->_attempt += 1;
     engine::Log::Info("Loading: {}", self->_uri.Absolute());
-    co_await engine::WaitUntil([download] { return download->Done(); });
+    // A named awaiter: g++ 12 destroys a temporary one twice when the routine is stopped while it waits.
+    engine::WaitUntil finished([download] { return download->Done(); });
+    co_await finished;
     self->_download.reset();
     self->_loadDelay = 0;
     if (!download->Error().empty()) {

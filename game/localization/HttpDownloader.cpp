@@ -1,11 +1,13 @@
 #include "game/localization/HttpDownloader.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,11 +34,30 @@ void SyncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 struct HttpDownloader::Transfer {
+    using Clock = std::chrono::steady_clock;
+
     std::shared_ptr<Download> download;
     CURL* easy = nullptr;
     int fd = -1;
     std::string temp;
     char curlError[CURL_ERROR_SIZE] = {};
+    std::string stalled;  // why Progress stopped the transfer
+    double stallSeconds = 0;
+    curl_off_t received = 0;
+    Clock::time_point lastReceived = Clock::now();
+
+    // Fails the transfer once nothing has arrived for stallSeconds (also before the first byte).
+    static int Progress(void* self, curl_off_t, curl_off_t now, curl_off_t, curl_off_t) {
+        auto* transfer = static_cast<Transfer*>(self);
+        if (now != transfer->received) {
+            transfer->received = now;
+            transfer->lastReceived = Clock::now();
+            return 0;
+        }
+        if (std::chrono::duration<double>(Clock::now() - transfer->lastReceived).count() < transfer->stallSeconds) return 0;
+        transfer->stalled = fmt::format("nothing received for {} seconds", transfer->stallSeconds);
+        return 1;
+    }
 
     // Appends received bytes to the temporary file; a short count makes curl fail the transfer.
     static size_t Write(char* data, size_t size, size_t count, void* self) {
@@ -110,9 +131,10 @@ void HttpDownloader::Run() {
                 std::unique_ptr<Transfer> done = std::move(running[i]);
                 running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
                 CURLcode result = message->data.result;
-                std::string error = result == CURLE_OK ? ""
-                                    : done->curlError[0] ? done->curlError
-                                                         : curl_easy_strerror(result);
+                std::string error = result == CURLE_OK        ? ""
+                                    : !done->stalled.empty() ? done->stalled
+                                    : done->curlError[0]     ? done->curlError
+                                                             : curl_easy_strerror(result);
                 Finish(std::move(done), error);
                 break;
             }
@@ -146,8 +168,10 @@ void HttpDownloader::Begin(std::vector<std::unique_ptr<Transfer>>& running, std:
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, _options.connectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, _options.stallSeconds);
+    transfer->stallSeconds = _options.stallSeconds;
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->curlError);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

@@ -26,7 +26,7 @@ public:
     struct Options {
         long connectTimeoutSeconds = 15;
         /// A transfer that receives nothing for this long fails.
-        long stallSeconds = 30;
+        double stallSeconds = 30;
     };
 
     class Download {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/localization/NetworkReachability.h"
 

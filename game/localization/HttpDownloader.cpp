@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sources {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
-#include "engine/data/PrefStore.h"
+#include "engine/base/Log.h"
+#include "engine/app/World.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/Resources.h"
 #include "game/localization/DeviceLocale.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "game/localization/DataLocalization.h"
 #include "game/localization/DataTranslation.h"
 #include "game/localization/DeviceLanguage.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Random.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace Sources {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Reflection.h"
 #include "game/localization/CsvReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/localization/CsvReader.h"
 #include "game/localization/Spreadsheet.h"
 #include "game/localization/TabulaSpreadsheetUrl.h"

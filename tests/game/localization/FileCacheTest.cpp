@@ -14,7 +14,7 @@
 
 #include <httplib.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "game/localization/FileCache.h"
 #include "support/TempFolder.h"

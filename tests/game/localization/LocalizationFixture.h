@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "game/app/Game.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
 #include "game/localization/TranslationImport.h"
 

@@ -33,6 +33,15 @@ public:
     std::string filter;
     /// A line the game shows above the log (empty: none); not a designer field.
     std::string statusLine;
+    /// The overlay's own words, which the game may translate; not designer fields.
+    struct Labels {
+        std::string title = "Console";
+        std::string info = "Info";
+        std::string warning = "Warning";
+        std::string error = "Error";
+        std::string clear = "Clear";
+        std::string filter = "filter";
+    } labels;
 
     DebugConsole();
     ~DebugConsole() override;

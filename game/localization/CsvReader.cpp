@@ -7,9 +7,15 @@ namespace Sources {
 namespace {
 
 // Every backslash + "n" becomes a line break.
-std::string WithLineBreaks(std::string line) {
-    for (size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at + 1)) line.replace(at, 2, "\n");
-    return line;
+std::string WithLineBreaks(const std::string& line) {
+    std::string out;
+    out.reserve(line.size());
+    for (size_t i = 0; i < line.size(); ++i) {
+        bool pair = line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n';
+        out += pair ? '\n' : line[i];
+        i += pair ? 1 : 0;
+    }
+    return out;
 }
 
 } // namespace

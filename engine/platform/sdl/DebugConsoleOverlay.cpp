@@ -83,17 +83,17 @@ void DebugConsoleOverlay::Draw(World& world) {
     ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.45f), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.85f);
-    ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
-    ImGui::Checkbox("Info", &console->showInfo);
+    ImGui::Begin((console->labels.title + "###console").c_str(), nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Checkbox((console->labels.info + "###info").c_str(), &console->showInfo);
     ImGui::SameLine();
-    ImGui::Checkbox("Warning", &console->showWarning);
+    ImGui::Checkbox((console->labels.warning + "###warning").c_str(), &console->showWarning);
     ImGui::SameLine();
-    ImGui::Checkbox("Error", &console->showError);
+    ImGui::Checkbox((console->labels.error + "###error").c_str(), &console->showError);
     ImGui::SameLine();
-    if (ImGui::Button("Clear")) console->Clear();
+    if (ImGui::Button((console->labels.clear + "###clear").c_str())) console->Clear();
     if (!console->statusLine.empty()) ImGui::TextUnformatted(console->statusLine.c_str());
     ImGui::SetNextItemWidth(-1);
-    ImGui::InputTextWithHint("##filter", "filter", &console->filter);
+    ImGui::InputTextWithHint("##filter", console->labels.filter.c_str(), &console->filter);
     ImGui::Separator();
     ImGui::BeginChild("lines");
     ImGui::PushTextWrapPos(0);  // long lines wrap at the window's edge

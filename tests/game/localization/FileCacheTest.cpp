@@ -240,7 +240,9 @@ TEST_F(FileCacheTest, FailuresAreLoggedWithTheirAttemptAndRetriedUntilTheFileIsW
         log.Clear();
         auto file = FileCache::Get(server.Url(c.path));
         ASSERT_TRUE(RunUntil([&] {
-            if (file->State() == State::Error) EXPECT_FALSE(fs::exists(file->Path()));
+            if (file->State() == State::Error) {
+                EXPECT_FALSE(fs::exists(file->Path()));
+            }
             return file->State() == State::Cached;
         }));
         EXPECT_EQ(file->Attempt(), c.attempts);

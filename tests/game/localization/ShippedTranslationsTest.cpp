@@ -74,13 +74,17 @@ protected:
     }
 };
 
-TEST_F(ShippedConsole, ShowsTheCurrentLanguageInItsOwnWords) {
+TEST_F(ShippedConsole, ShowsTheCurrentLanguageInItsOwnWordsAndTranslatesItsLabels) {
     StartService(DeviceLanguage::Ukrainian);
     engine::GameObject* console = world.Instantiate(world.resources().LoadTemplate("DebugConsole"));
     auto* debug = console->GetComponent<engine::DebugConsole>();
     EXPECT_EQ(debug->statusLine, "Мова: Українська (Ukrainian)");
+    EXPECT_EQ(debug->labels.warning, "Попередження");
+    EXPECT_EQ(debug->labels.filter, "фільтр");
     Sources::Game::Localization->Set(DeviceLanguage::Spanish);
     EXPECT_EQ(debug->statusLine, "Idioma: Español (Spanish)");
+    EXPECT_EQ(debug->labels.clear, "Borrar");
+    EXPECT_EQ(debug->labels.title, "Consola");
     Sources::Game::Localization->Set(DeviceLanguage::Belarusian);
     EXPECT_EQ(debug->statusLine, "Язык: Русский (Russian)");
 }

@@ -1,10 +1,13 @@
 // The shipped labels' font draws every character of every shipped translation (Latin and Cyrillic
-// alike), so no label of any language shows a missing-glyph box.
+// alike), so no label of any language shows a missing-glyph box; and every translation of a
+// label's key fits on one line of that label.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
@@ -65,6 +68,66 @@ TEST(ShippedFont, DrawsEveryCharacterOfEveryTranslation) {
         ASSERT_NE(font, nullptr) << file << ": " << TTF_GetError();
         for (uint32_t point : needed) EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << file << " lacks U+" << std::hex << point;
         TTF_CloseFont(font);
+    }
+    TTF_Quit();
+}
+
+// A localized label: its key, font, size and width in canvas units.
+struct Label {
+    std::string path;
+    std::string key;
+    std::string font;
+    int fontSize = 0;
+    float width = 0;
+};
+
+// The width of a rectangle: its own for fixed anchors, its parent's for anchors that stretch over
+// the whole parent (the two layouts the shipped labels use); 0 for any other.
+float WidthOf(const nlohmann::json& rect, float parentWidth) {
+    auto x = [](const nlohmann::json& v) { return v.get<std::vector<float>>().at(0); };
+    float span = x(rect.value("anchorMax", nlohmann::json{0.5, 0.5})) - x(rect.value("anchorMin", nlohmann::json{0.5, 0.5}));
+    float delta = x(rect.value("sizeDelta", nlohmann::json{0, 0}));
+    return span == 0 ? delta : span == 1 ? parentWidth + delta : 0;
+}
+
+void CollectLabels(const nlohmann::json& object, const std::string& path, float parentWidth, std::vector<Label>& labels) {
+    Label label;
+    label.path = path + "/" + object["name"].get<std::string>();
+    float width = 0;
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        std::string type = component["type"];
+        if (type == "RectTransform") width = WidthOf(component, parentWidth);
+        if (type == "Text") label.font = component.value("font", ""), label.fontSize = component.value("fontSize", 14);
+        if (type == "LocalizerText") label.key = component["_key"];
+    }
+    label.width = width;
+    if (!label.key.empty()) labels.push_back(label);
+    for (const auto& child : object.value("children", nlohmann::json::array())) CollectLabels(child, label.path, width, labels);
+}
+
+TEST(ShippedFont, EveryTranslationFitsItsLabelOnOneLine) {
+    const fs::path content = TEST_CONTENT_DIR;
+    std::vector<Label> labels;
+    for (const auto& entry : fs::recursive_directory_iterator(content / "resources/UI"))
+        if (entry.path().extension() == ".json")
+            CollectLabels(nlohmann::json::parse(engine::ReadTextFile(entry.path().string()).value()), "", 1080, labels);
+    ASSERT_GE(labels.size(), 12u);
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    for (const auto& entry : fs::directory_iterator(content / "resources/Localization")) {
+        if (entry.path().extension() != ".json") continue;
+        nlohmann::json translation = nlohmann::json::parse(engine::ReadTextFile(entry.path().string()).value());
+        std::map<std::string, std::string> texts;
+        for (const auto& pair : translation["_translations"]) texts[pair["key"]] = pair["value"];
+        for (const Label& label : labels) {
+            ASSERT_GT(label.width, 0) << label.path << ": a layout this test does not measure";
+            std::string file = (content / "fonts" / (label.font + ".ttf")).string();
+            TTF_Font* font = TTF_OpenFont(file.c_str(), label.fontSize);
+            ASSERT_NE(font, nullptr) << label.path << ": " << file;
+            int width = 0, height = 0;
+            TTF_SizeUTF8(font, texts[label.key].c_str(), &width, &height);
+            EXPECT_LE(width, label.width) << label.path << " in " << entry.path().stem() << ": \"" << texts[label.key] << "\"";
+            TTF_CloseFont(font);
+        }
     }
     TTF_Quit();
 }

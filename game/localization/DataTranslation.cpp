@@ -4,6 +4,15 @@
 
 namespace Sources {
 
+namespace {
+bool Lookup(const std::unordered_map<std::string, std::string>& map, const std::string& key, std::string& value) {
+    auto found = map.find(key);
+    if (found == map.end()) return false;
+    value = found->second;
+    return true;
+}
+} // namespace
+
 void DataTranslation::Translation::Reflect(engine::Fields<Translation>& f) {
     f("key", &Translation::key);
     f("value", &Translation::value);
@@ -27,18 +36,12 @@ void DataTranslation::Initialize() {
 
 bool DataTranslation::Translate(const std::string& key, std::string& translation) {
     Initialize();
-    auto found = _dictionaryTranslations.find(key);
-    if (found == _dictionaryTranslations.end()) return false;
-    translation = found->second;
-    return true;
+    return Lookup(_dictionaryTranslations, key, translation);
 }
 
 bool DataTranslation::TranslateSprite(const std::string& key, std::string& sprite) {
     Initialize();
-    auto found = _dictionarySprites.find(key);
-    if (found == _dictionarySprites.end()) return false;
-    sprite = found->second;
-    return true;
+    return Lookup(_dictionarySprites, key, sprite);
 }
 
 void DataTranslation::CheckUnique(const std::string& file) const {

@@ -33,13 +33,14 @@ bool g_sessionFileUnreadable = false;
 
 const Sources::Config& Game::Config() {
     if (_config) return *_config;
+    engine::Resources& resources = engine::World::Current().resources();
     std::shared_ptr<Sources::Config> loaded;
     try {
-        loaded = engine::World::Current().resources().Load<Sources::Config>("Config");
+        loaded = resources.Load<Sources::Config>("Config");
     } catch (const engine::DataError& e) {
-        engine::Log::Error("{}", e.what());
+        throw engine::InvalidOperationError(e.what());
     }
-    if (!loaded) throw engine::InvalidOperationError();
+    if (!loaded) throw engine::InvalidOperationError(resources.ResourceFilePath("Config") + ": missing tuning resource");
     _config = std::move(loaded);
     return *_config;
 }

@@ -34,7 +34,8 @@ public:
     /// The application event handler; null before start-up creates it and after the application quits.
     static IHostHandler* Handler() { return _handler.get(); }
     /// The tuning record, loaded from the resource "Config" on first use; throws
-    /// engine::InvalidOperationError while the resource is missing (nothing is cached then).
+    /// engine::InvalidOperationError naming the file while the resource is missing or unreadable
+    /// (nothing is cached then).
     static const Sources::Config& Config();
 
     /// Time scale 0 when enable, otherwise 1.

@@ -10,6 +10,9 @@ class Application {
 public:
     /// The folder for the game's own files (session, preferences, cache).
     static const std::string& DataFolder();
+    /// False when nothing can be written to the data folder (said once, at start): writers of
+    /// the game's files skip their writes then.
+    static bool DataFolderWritable();
     static const std::string& version();
     static const std::string& platform();
     static bool runInBackground();

@@ -38,6 +38,9 @@ public:
     /// loads: a backend adds the world systems it drives (a window backend: its renderer and
     /// audio). Nothing by default.
     virtual void Install(World& /*world*/) {}
+    /// Called once the world is gone when an error ended the run (the error is already logged): a
+    /// backend with a screen shows it there and returns when the user closes it. Nothing by default.
+    virtual void ShowError(const std::string& /*message*/) {}
 };
 
 } // namespace engine

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-void PrefStore::Open(std::string path) {
+void PrefStore::Open(std::string path, bool writable) {
     _path = std::move(path);
+    _writable = writable;
     _values.clear();
     _dirty = false;
     _corruptKept = true;
@@ -74,7 +75,7 @@ void PrefStore::FlushIfChanged() {
 }
 
 void PrefStore::Flush() {
-    if (_path.empty()) {
+    if (_path.empty() || !_writable) {
         _dirty = false;
         return;
     }

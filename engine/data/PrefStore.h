@@ -12,7 +12,8 @@ namespace engine {
 class PrefStore {
 public:
     /// Reads the store from path (empty: keep in memory only). A missing file is an empty store.
-    void Open(std::string path);
+    /// Not writable: the file is read, and changes are kept in memory only.
+    void Open(std::string path, bool writable = true);
     const std::string& Path() const { return _path; }
 
     /// The integer under key; fallback when absent or holding a text.
@@ -35,6 +36,7 @@ private:
     using Value = std::variant<int, std::string>;
     std::map<std::string, Value> _values;
     std::string _path;
+    bool _writable = true;
     bool _dirty = false;
     bool _corruptKept = true;  // false while a corrupt file on disk still needs its copy
 };

@@ -15,6 +15,7 @@ struct Rect {
 
 struct ApplicationState {
     std::string dataFolder;   // where the game keeps its files
+    bool dataFolderWritable = true;   // false: the files are read, and nothing is written there
     std::string contentPath;          // the content folder (scenes, templates, resources)
     std::string version = "0.0.0";
     std::string platform = "headless";

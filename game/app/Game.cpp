@@ -115,6 +115,7 @@ void Game::Load() {
 }
 
 void Game::Save() {
+    if (!engine::Application::DataFolderWritable()) return;  // said once, at start
     std::string path = SessionPath();
     if (!std::filesystem::path(path).has_parent_path()) throw engine::InvalidOperationError("no folder for " + path);
     if (g_sessionFileUnreadable) {

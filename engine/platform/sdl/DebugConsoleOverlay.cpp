@@ -112,4 +112,27 @@ void DebugConsoleOverlay::Draw(World& world) {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+void DebugConsoleOverlay::DrawError(const std::string& message) {
+    ImGui::SetCurrentContext(_context);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(1.0f);
+    ImGui::Begin("Error", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextColored(LevelColor(LogLevel::Error), "The run stopped on an error:");
+    ImGui::Spacing();
+    ImGui::TextUnformatted(message.c_str(), message.c_str() + message.size());
+    ImGui::Spacing();
+    ImGui::TextDisabled("Close the window to quit.");
+    ImGui::PopTextWrapPos();
+    ImGui::End();
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
 } // namespace engine

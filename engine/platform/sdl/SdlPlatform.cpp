@@ -67,6 +67,23 @@ void SdlPlatform::UpdateScreen() {
     app.safeArea = screen.safeArea;
 }
 
+void SdlPlatform::ShowError(const std::string& message) {
+    _world = nullptr;  // gone by now
+    if (!_options.window.visible) return;
+    std::vector<InputEvent> unused;  // the game is over: only a close request matters
+    while (!CloseRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            _overlay->ProcessEvent(event);
+            _translator.Translate(event, unused);
+        }
+        unused.clear();
+        _overlay->DrawError(message);
+        _window.Swap();
+        SDL_Delay(50);  // a still picture: 20 frames a second are plenty, with or without vsync
+    }
+}
+
 void SdlPlatform::Install(World& world) {
     _world = &world;
     UpdateScreen();

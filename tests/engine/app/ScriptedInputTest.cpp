@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/ScriptedInput.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -116,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 4, "key": 13}])", "[0]: \"key\": unknown key 13"},
         BadScript{R"([{"frame": 4, "focus": "no"}])", "[0]: \"focus\": expected true or false, found \"no\""},
         BadScript{R"([{"frame": 4, "pause": 1}])", "[0]: \"pause\": expected true or false, found 1"},
-        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"}));
+        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"}),
+    PrintedName());
 
 TEST(ScriptedInput, InvalidJsonNamesTheFileAndWhereTheTextBreaks) {
     try {

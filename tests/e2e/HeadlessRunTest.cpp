@@ -5,15 +5,12 @@
 #include <csignal>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
 #include "support/GameProcess.h"
+#include "support/StateDump.h"
 #include "support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// The engine demo's place in the shipped build list.
 const char* const kDemoScene = "4";
@@ -49,30 +46,6 @@ protected:
 
     TempFolder folder;
 };
-
-/// The object at a "/" path of names in the dump's first scene.
-const Json* Find(const Json& dump, const std::string& path) {
-    const Json* list = &dump["scenes"][0]["objects"];
-    const Json* found = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = std::min(path.find('/', start), path.size());
-        std::string name = path.substr(start, end - start);
-        found = nullptr;
-        for (const Json& object : *list)
-            if (object["name"] == name) found = &object;
-        if (!found) return nullptr;
-        list = &(*found)["children"];
-        start = end + 1;
-    }
-    return found;
-}
-
-const Json& ComponentOf(const Json& object, const std::string& type) {
-    for (const Json& c : object["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error(object["name"].get<std::string>() + " has no " + type);
-}
 
 TEST_F(HeadlessRun, TheDemoSceneRunsAndItsDumpHoldsTheDemoObjects) {
     Result run = Game({"--headless", "--frames", "120", "--seed", "7", "--dump-state", folder.Path("out.json")});

@@ -80,7 +80,7 @@ TEST_F(Selector, APressPicksOneAtTheCentreNoneAtTheEndsAndHalfWayBetween) {
     for (Case c : {Case{0, 1}, Case{200, 0}, Case{-200, 0}, Case{100, 0.5f}, Case{-100, 0.5f}}) {
         SCOPED_TRACE(c.x);
         picks.clear();
-        world.Find("Canvas/Power")->SetActive(true);
+        widget->gameObject()->SetActive(true);
         widget->Bind(0);  // holds the pointer where the test puts it
         widget->ActivateSelector(true);
         pointer->anchoredPosition.x = c.x;
@@ -89,7 +89,7 @@ TEST_F(Selector, APressPicksOneAtTheCentreNoneAtTheEndsAndHalfWayBetween) {
         EXPECT_FLOAT_EQ(picks[0], c.value);
         EXPECT_FALSE(widget->WasActive());
         EXPECT_EQ(X(), 0);
-        EXPECT_FALSE(world.Find("Canvas")->transform()->Find("Power")->gameObject()->activeSelf()) << "switched off after a pick";
+        EXPECT_FALSE(widget->gameObject()->activeSelf()) << "switched off after a pick";
     }
 }
 

@@ -188,6 +188,24 @@ TEST_F(Timers, ACountdownWithoutATargetCompletesOnItsFirstTickStoppingFirst) {
     EXPECT_FLOAT_EQ(timer.TotalSeconds(), 0.25f);
 }
 
+TEST_F(Timers, CountdownsThatCompleteTogetherLeaveNoOtherListenerOfThatFrameOut) {
+    TimerRemaining first, second;
+    Timer after;
+    int completed = 0;
+    for (TimerRemaining* t : {&first, &second}) {
+        t->OnComplete.Subscribe([&](Timer&) { ++completed; });
+        t->Start(0);
+        t->SetRemaining(0.5);
+    }
+    after.Start(0);
+    world.Frames(2);  // both complete in the same per-frame event, each leaving it
+    EXPECT_EQ(completed, 2);
+    EXPECT_FLOAT_EQ(after.TotalSeconds(), 0.5f) << "ticked in both frames, once each";
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(after.TotalSeconds(), 0.75f);
+    EXPECT_EQ(completed, 2);
+}
+
 TEST_F(Timers, ACountdownShowsTheTimeLeftTruncatedAndDropsTheDays) {
     struct Case {
         double target;

@@ -4,13 +4,18 @@
 #include <string>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
-#include "engine/app/Log.h"
 #include "engine/app/Runner.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/state/TimeState.h"
 #include "game/GameInfo.h"
+#include "game/localization/DeviceLanguage.h"
+#include "game/localization/Localization.h"
+#include "game/localization/TranslationImport.h"
 
 namespace {
 
@@ -39,17 +44,43 @@ int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bo
     return engine::Run(options, platform);
 }
 
-/// Accepts a whole number, 0 or more; the message names what the number counts.
-CLI::Validator WholeNumber(const std::string& what) {
+/// Accepts a language name in any letter case ("Russian", "russian").
+CLI::Validator LanguageNameCheck() {
     return CLI::Validator(
-        [what](std::string& text) -> std::string {
-            int n = -1;
+        [](std::string& text) -> std::string {
+            Sources::DeviceLanguage language;
+            if (Sources::ParseLanguageName(text, language)) return "";
+            std::string names;
+            for (const char* name : Sources::kDeviceLanguageNames) names += std::string(names.empty() ? "" : ", ") + name;
+            return "\"" + text + "\" is no language name; expected one of " + names;
+        },
+        "NAME");
+}
+
+/// Accepts a whole number, least or more; the message names what the number counts.
+CLI::Validator WholeNumber(const std::string& what, int least = 0) {
+    return CLI::Validator(
+        [what, least](std::string& text) -> std::string {
+            int n = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-            if (error != std::errc() || end != text.data() + text.size() || n < 0)
-                return "expected " + what + ", 0 or more; found \"" + text + "\"";
+            if (error != std::errc() || end != text.data() + text.size() || n < least)
+                return "expected " + what + ", " + std::to_string(least) + " or more; found \"" + text + "\"";
             return "";
         },
-        "N >= 0");
+        "");
+}
+
+/// Accepts a number of seconds above 0 and at most most.
+CLI::Validator Seconds(float most) {
+    return CLI::Validator(
+        [most](std::string& text) -> std::string {
+            double s = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), s);
+            if (error != std::errc() || end != text.data() + text.size() || !(s > 0 && s <= most))
+                return fmt::format("must be above 0 and at most {}; found \"{}\"", most, text);
+            return "";
+        },
+        "");
 }
 
 } // namespace
@@ -73,9 +104,10 @@ int main(int argc, char** argv) {
                    "Start from this scene number of the build list instead of scene 0, the boot scene")
         ->type_name("N")
         ->check(WholeNumber("a scene number"));
-    cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time (default 1/60)")
+    // Longer frames would be clamped to the longest frame the clock takes.
+    cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time, above 0 and at most 0.1 (default 1/60)")
         ->type_name("S")
-        ->check(CLI::PositiveNumber);
+        ->check(Seconds(engine::TimeState{}.maximumDeltaTime));
     CLI::Option* seedFlag = cli.add_option("--seed", seed, "Seed the shared random source (default: from the clock)")->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Folder for preferences, session and cache")
         ->type_name("DIR")
@@ -87,22 +119,47 @@ int main(int argc, char** argv) {
     cli.add_option("--dump-state", options.dumpStatePath, "Write the live scene graph as JSON to FILE at exit")->type_name("FILE");
     engine::ScreenshotRequest screenshot;
     cli.add_option("--screenshot", screenshot.path,
-                   "Save frame N (--screenshot-frame) as a PNG; with --headless or without a display it is drawn off-screen "
-                   "at 1080 x 1920, and the run stops after it unless --frames says otherwise")
+                   "Save frame N (--screenshot-frame) as a PNG and stop after it unless --frames says otherwise; with "
+                   "--headless or without a display it is drawn off-screen at 1080 x 1920")
         ->type_name("FILE");
     cli.add_option("--screenshot-frame", screenshot.frame, "The frame --screenshot saves (the first frame is 1)")
         ->type_name("N")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumber("a frame number", 1))
         ->default_str("1");
     cli.add_option("--log-level", logLevel, "Lowest level logged: info, warning or error")
         ->type_name("LEVEL")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->default_str(logLevel);
-    CLI11_PARSE(cli, argc, argv);
+    std::string language;
+    cli.add_option("--language", language,
+                   "Play in this language (English, Russian, Spanish, German, Ukrainian, ...); stored as the chosen language")
+        ->type_name("NAME")
+        ->check(LanguageNameCheck());
+    std::string translationsCsv;
+    cli.add_option("--import-translations", translationsCsv,
+                   "Turn a CSV export of the translation sheet into the translation files of the content folder, then exit")
+        ->type_name("FILE");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and --version end here too, with 0; a usage error ends with 2.
+        return cli.exit(e) == 0 ? 0 : 2;
+    }
 
     engine::Log::UsePlainStderr();
     engine::Log::ParseLevel(logLevel, options.logLevel);
     engine::Log::SetLevel(options.logLevel);
+    if (!translationsCsv.empty()) {
+        try {
+            for (const std::string& file : Sources::TranslationImport::Run(translationsCsv, options.contentDir))
+                engine::Log::Info("Wrote {}", file);
+            return 0;
+        } catch (const std::runtime_error& e) {
+            engine::Log::Error("{}", e.what());
+            return 1;
+        }
+    }
+    Sources::Localization::UseLanguageForRun(language);
     if (framesFlag->count() > 0) options.frames = frames;
     if (seedFlag->count() > 0) options.seed = seed;
     const bool window = !options.headless && engine::SdlGlWindow::DisplayAvailable();
@@ -113,7 +170,7 @@ int main(int argc, char** argv) {
             engine::Log::Info("No display found (DISPLAY is not set): running headless. For a window, start it from a desktop "
                               "session, or under a virtual display: xvfb-run -a {}", argv[0]);
     }
-    if (offscreen && !options.frames) options.frames = screenshot.frame;
+    if (!screenshot.path.empty() && !options.frames) options.frames = screenshot.frame;
 
     try {
         engine::ScriptedInput script = options.inputFile.empty() ? engine::ScriptedInput() : engine::ScriptedInput::Load(options.inputFile);

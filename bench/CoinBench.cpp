@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
 
 namespace {
 

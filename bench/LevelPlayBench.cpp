@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"

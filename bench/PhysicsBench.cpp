@@ -7,7 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

@@ -15,10 +15,10 @@
 #include <epoxy/gl.h>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Camera.h"
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"

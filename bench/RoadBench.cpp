@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 #include "game/level/LevelGenerator.h"
 

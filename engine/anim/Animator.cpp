@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/app/Log.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

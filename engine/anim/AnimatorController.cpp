@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 
 namespace engine {
 

@@ -24,9 +24,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/app/Random.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/state/RandomSource.h"
 
 namespace engine {
 

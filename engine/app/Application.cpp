@@ -1,6 +1,6 @@
 #include "engine/app/Application.h"
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine {
 
@@ -9,6 +9,7 @@ ApplicationState& App() { return World::Current().app(); }
 } // namespace
 
 const std::string& Application::DataFolder() { return App().dataFolder; }
+bool Application::DataFolderWritable() { return App().dataFolderWritable; }
 const std::string& Application::version() { return App().version; }
 const std::string& Application::platform() { return App().platform; }
 bool Application::runInBackground() { return App().runInBackground; }

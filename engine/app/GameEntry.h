@@ -2,7 +2,7 @@
 // GameEntry: where the engine and the game meet. This header is the whole boundary.
 //
 // What the engine gives the game:
-//   - one World (engine/core/World.h) per run, with its services: the clock (Time), the shared
+//   - one World (engine/app/World.h) per run, with its services: the clock (Time), the shared
 //     random source (Random, seeded by the runner only), input (Input), the application state and
 //     its focus / pause / quit notifications (Application, Screen), the routine scheduler, the scene
 //     manager (scenes by build number), resources and templates (Resources), the preference store

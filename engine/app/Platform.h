@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Application.h"
-#include "engine/app/Input.h"
+#include "engine/state/ApplicationState.h"
+#include "engine/state/InputState.h"
 
 namespace engine {
 
@@ -38,6 +38,9 @@ public:
     /// loads: a backend adds the world systems it drives (a window backend: its renderer and
     /// audio). Nothing by default.
     virtual void Install(World& /*world*/) {}
+    /// Called once the world is gone when an error ended the run (the error is already logged): a
+    /// backend with a screen shows it there and returns when the user closes it. Nothing by default.
+    virtual void ShowError(const std::string& /*message*/) {}
 };
 
 } // namespace engine

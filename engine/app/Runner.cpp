@@ -7,7 +7,7 @@
 
 #include "engine/app/GameEntry.h"
 #include "engine/app/Platform.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
@@ -20,9 +20,12 @@ namespace {
 void FillApplication(World& world, const RunOptions& options, const Platform& platform) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
-    if (error) throw DataError(options.dataDir, "", "cannot create the data folder: " + error.message());
+    std::string reason = error.message();
     ApplicationState& app = world.app();
     app.dataFolder = options.dataDir;
+    app.dataFolderWritable = !error && FolderWritable(options.dataDir, &reason);
+    if (!app.dataFolderWritable)
+        Log::Warning("Data folder {} is not writable ({}): progress will not be saved", options.dataDir, reason);
     app.contentPath = options.contentDir;
     app.version = options.version;
     app.platform = platform.Name();
@@ -34,7 +37,7 @@ void FillApplication(World& world, const RunOptions& options, const Platform& pl
 }
 
 void Start(World& world, const RunOptions& options) {
-    world.prefs().Open((std::filesystem::path(options.dataDir) / "prefs.json").string());
+    world.prefs().Open((std::filesystem::path(options.dataDir) / "prefs.json").string(), world.app().dataFolderWritable);
     world.random().Seed(options.seed ? *options.seed
                                      : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     SceneManager& scenes = world.sceneManager();
@@ -47,10 +50,17 @@ void Start(World& world, const RunOptions& options) {
     RunStartup(StartupPhase::AfterFirstSceneLoad);
 }
 
-void RunFrames(World& world, const RunOptions& options, Platform& platform) {
+/// Runs frames until the run ends; returns the error of a scene load that failed (the run ends
+/// with that frame), or empty.
+std::string RunFrames(World& world, const RunOptions& options, Platform& platform) {
+    std::string failure;
+    Event<const std::string&>& failed = world.sceneManager().sceneLoadFailed;
+    Subscription watch = failed.Subscribe([&failure](const std::string& error) {
+        if (failure.empty()) failure = error;
+    });
     std::vector<InputEvent> events;
     bool closeQueued = false;
-    while (!options.frames || world.time().frameCount < *options.frames) {
+    while (failure.empty() && (!options.frames || world.time().frameCount < *options.frames)) {
         double delta = platform.NextFrameDelta();
         events.clear();
         platform.PollEvents(events);
@@ -62,6 +72,8 @@ void RunFrames(World& world, const RunOptions& options, Platform& platform) {
         world.Step(delta);
         if (world.QuitDelivered()) break;
     }
+    failed.Unsubscribe(watch);
+    return failure;
 }
 
 void WriteDump(World& world, const std::string& path) {
@@ -73,18 +85,21 @@ void WriteDump(World& world, const std::string& path) {
 
 int Run(const RunOptions& options, Platform& platform) {
     Log::SetLevel(options.logLevel);
+    std::string failure;  // what ended the run, once logged
     try {
         World world;
         FillApplication(world, options, platform);
         platform.Install(world);
         Start(world, options);
-        RunFrames(world, options, platform);
-        if (!options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);
-        return 0;
+        failure = RunFrames(world, options, platform);
+        if (failure.empty() && !options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);
     } catch (const std::exception& e) {
-        Log::Error("{}", e.what());
-        return 1;
+        failure = e.what();
+        Log::Error("{}", failure);
     }
+    if (failure.empty()) return 0;
+    platform.ShowError(failure);
+    return 1;
 }
 
 } // namespace engine

@@ -2,7 +2,9 @@
 // Runner: one run of the game on a platform backend, from start-up to exit.
 //
 // Start-up: the world is created; its application state is filled (data folder, created when
-// missing; content folder; version; the backend's platform name, screen and safe area); the
+// missing; a data folder that cannot be created or written to is said once, as a warning, and the
+// run goes on without writing there; content folder; version; the backend's platform name, screen
+// and safe area); the
 // backend installs its world systems (Platform::Install); the preference store opens
 // <data>/prefs.json; the shared random source is seeded (from the given seed, else from the
 // clock); the build list is read; the BeforeFirstSceneLoad functions run; scene 0
@@ -14,12 +16,14 @@
 // Ending: after the frame limit, without a quit notification (as if the process were killed); or
 // when the application quits (scripted quit, close request, Application::Quit()): the world delivers
 // the quit notification at that frame's input step and the frame finishes. Either way the state dump
-// is written if asked for. Bad files end the run with one line on the error log naming the file.
+// is written if asked for. Bad files end the run with one line on the error log naming the file: at
+// start-up, or in the frame where a scene that was asked for fails to load. The backend then shows
+// that line (Platform::ShowError).
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/app/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 
 namespace engine {
 

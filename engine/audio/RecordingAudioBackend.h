@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Time.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClock.h"
+#include "engine/state/TimeState.h"
 
 namespace engine {
 

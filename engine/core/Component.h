@@ -7,8 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 

@@ -64,6 +64,18 @@ bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::
     return true;
 }
 
+bool FolderWritable(const std::string& folder, std::string* error) {
+    std::string probe = (fs::path(folder) / ".write-probe-XXXXXX").string();
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 std::string KeepCorruptCopy(const std::string& path) {
     std::string copy = path + ".corrupt";
     std::error_code ec;

@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 
 namespace engine {
 
-void PrefStore::Open(std::string path) {
+void PrefStore::Open(std::string path, bool writable) {
     _path = std::move(path);
+    _writable = writable;
     _values.clear();
     _dirty = false;
     _corruptKept = true;
@@ -75,7 +75,7 @@ void PrefStore::FlushIfChanged() {
 }
 
 void PrefStore::Flush() {
-    if (_path.empty()) {
+    if (_path.empty() || !_writable) {
         _dirty = false;
         return;
     }
@@ -98,17 +98,5 @@ void PrefStore::Flush() {
     }
     _dirty = false;
 }
-
-namespace {
-PrefStore& Store() { return World::Current().prefs(); }
-} // namespace
-
-int Prefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
-void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return Store().GetString(key, fallback); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
-bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
-void Prefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-void Prefs::Save() { Store().Flush(); }
 
 } // namespace engine

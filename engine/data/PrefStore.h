@@ -12,7 +12,8 @@ namespace engine {
 class PrefStore {
 public:
     /// Reads the store from path (empty: keep in memory only). A missing file is an empty store.
-    void Open(std::string path);
+    /// Not writable: the file is read, and changes are kept in memory only.
+    void Open(std::string path, bool writable = true);
     const std::string& Path() const { return _path; }
 
     /// The integer under key; fallback when absent or holding a text.
@@ -35,20 +36,9 @@ private:
     using Value = std::variant<int, std::string>;
     std::map<std::string, Value> _values;
     std::string _path;
+    bool _writable = true;
     bool _dirty = false;
     bool _corruptKept = true;  // false while a corrupt file on disk still needs its copy
-};
-
-/// The current world's preference store, as game code reads it.
-class Prefs {
-public:
-    static int GetInt(const std::string& key, int fallback = 0);
-    static void SetInt(const std::string& key, int value);
-    static std::string GetString(const std::string& key, const std::string& fallback = "");
-    static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
-    static void Save();
 };
 
 } // namespace engine

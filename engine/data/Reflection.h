@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Math.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/SceneLoader.h"
@@ -22,9 +22,11 @@ std::string Resources::FilePath(std::string_view contentPath) const {
     return (std::filesystem::path(_world.app().contentPath) / (std::string(contentPath) + ".json")).string();
 }
 
+std::string Resources::ResourceFilePath(std::string_view path) const { return FilePath(ResourcePath(path)); }
+
 bool Resources::Exists(std::string_view contentPath) const { return std::filesystem::is_regular_file(FilePath(contentPath)); }
 
-std::optional<Json> Resources::LoadJson(std::string_view path) { return ReadJsonFile(FilePath(ResourcePath(path))); }
+std::optional<Json> Resources::LoadJson(std::string_view path) { return ReadJsonFile(ResourceFilePath(path)); }
 
 GameObject* Resources::LoadTemplate(std::string_view path) {
     std::string contentPath = ResourcePath(path);
@@ -32,7 +34,7 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
 }
 
 void Resources::ReadRecordFile(std::string_view path, const std::function<void(const Json&, LoadContext&)>& read) {
-    std::string file = FilePath(ResourcePath(path));
+    std::string file = ResourceFilePath(path);
     std::optional<Json> json = ReadJsonFile(file);
     if (!json) throw DataError(file, "", "missing resource file");
     RecordContext ctx(file, this);

@@ -43,6 +43,8 @@ public:
     std::string TemplatePathOf(const GameObject* object) const;
     /// The file a content path names.
     std::string FilePath(std::string_view contentPath) const;
+    /// The file of a resource ("Config" → <content>/resources/Config.json).
+    std::string ResourceFilePath(std::string_view path) const;
     bool Exists(std::string_view contentPath) const;
 
 private:

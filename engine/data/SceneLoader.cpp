@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/LoadHelpers.h"

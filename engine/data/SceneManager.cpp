@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/Resources.h"
@@ -71,6 +71,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mod
         std::string error = "LoadSceneAsync: " + NotInBuildList(buildIndex);
         Log::Error("{}", error);
         op->Fail(error);
+        sceneLoadFailed.Raise(error);
         return op;
     }
     auto pending = std::make_unique<Pending>();
@@ -116,6 +117,7 @@ void SceneManager::CompletePending() {
         } catch (const DataError& e) {
             Log::Error("{}", e.what());
             p->op->Fail(e.what());
+            sceneLoadFailed.Raise(e.what());
         }
     }
     std::erase_if(_pending, [](const std::unique_ptr<Pending>& p) { return p->finished; });

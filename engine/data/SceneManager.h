@@ -6,7 +6,8 @@
 // OnCreate / OnEnable and before their Start. A Single load replaces every loaded scene (objects
 // marked to survive scene loads stay; sceneUnloaded is raised for each scene replaced); an
 // Additive load adds to them. A scene file that fails to load leaves the world as it was: the error
-// (naming the file and the path inside it) is logged and the operation never completes.
+// (naming the file and the path inside it) is logged, sceneLoadFailed is raised with it, and the
+// operation never completes.
 //
 // Going live: the new scene is added (and, for Single, made active), then its roots go live one
 // by one in file order, OnCreate / OnEnable running in tree order within each.
@@ -14,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/routine/AsyncOperation.h"
+#include "engine/base/Event.h"
+#include "engine/core/AsyncOperation.h"
 
 namespace engine {
 
@@ -55,6 +56,8 @@ public:
     Event<Scene*, LoadSceneMode> sceneLoaded;
     /// Raised when a scene has been unloaded (its name).
     Event<const std::string&> sceneUnloaded;
+    /// Raised when a load cannot complete, with its error (already logged).
+    Event<const std::string&> sceneLoadFailed;
 
     /// The scene-load step of the frame: finishes the loads and unloads that are due.
     void CompletePending();

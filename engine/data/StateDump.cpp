@@ -1,7 +1,7 @@
 #include "engine/data/StateDump.h"
 
+#include "engine/app/World.h"
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 

@@ -8,12 +8,13 @@
 //
 // Designer fields (defaults in brackets): visible [false]; maxLines [500]; showInfo, showWarning,
 // showError [true] which levels are shown; filter [""] only lines containing this text are shown.
+// The overlay's font covers Latin and Cyrillic.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -30,6 +31,17 @@ public:
     bool showWarning = true;
     bool showError = true;
     std::string filter;
+    /// A line the game shows above the log (empty: none); not a designer field.
+    std::string statusLine;
+    /// The overlay's own words, which the game may translate; not designer fields.
+    struct Labels {
+        std::string title = "Console";
+        std::string info = "Info";
+        std::string warning = "Warning";
+        std::string error = "Error";
+        std::string clear = "Clear";
+        std::string filter = "filter";
+    } labels;
 
     DebugConsole();
     ~DebugConsole() override;

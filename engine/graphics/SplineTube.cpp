@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/graphics/TubeMesh.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ void SplineTube::Follow(Spline* source) {
     _dirty = true;
     if (!source) return;
     _followed.Reset(source);
-    _subscription = source->curveChanged.Subscribe([this] { _dirty = true; });
+    _subscription = source->curveChanged.Subscribe(this, [this] { _dirty = true; });
 }
 
 void SplineTube::Unfollow() {

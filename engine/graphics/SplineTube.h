@@ -6,7 +6,7 @@
 // Designer fields (defaults in brackets), besides Renderer's material: spline [none: the Spline on
 // this object]; radius [0.1] units; sides [8] corners around; samplesPerSegment [8] rings per
 // segment of the spline.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Renderer.h"

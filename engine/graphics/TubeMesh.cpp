@@ -7,7 +7,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/graphics/MeshBuilder.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/math/Curve.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <nlohmann/json.hpp>
 

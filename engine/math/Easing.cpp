@@ -12,21 +12,6 @@ constexpr double kBackInOut = kBack * 1.525;    // the in-out variant overshoots
 constexpr double kElasticPeriod = 2.0 * kPi / 3.0;
 constexpr double kElasticInOutPeriod = 2.0 * kPi / 4.5;
 
-constexpr const char* kNames[] = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InBack", "OutBack", "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce", "OutBounce", "InOutBounce",
-};
-static_assert(std::size(kNames) == AllEases.size(), "one name per Ease");
-
 double OutBounce(double t) {
     constexpr double n = 7.5625;
     constexpr double d = 2.75;
@@ -99,14 +84,14 @@ float Evaluate(Ease ease, float t) {
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     for (std::size_t i = 0; i < AllEases.size(); ++i) {
-        if (name == kNames[i]) return AllEases[i];
+        if (name == kEaseNames[i]) return AllEases[i];
     }
     return std::nullopt;
 }
 
 const char* EaseName(Ease ease) {
     const auto index = static_cast<std::size_t>(ease);
-    return index < std::size(kNames) ? kNames[index] : "";
+    return index < std::size(kEaseNames) ? kEaseNames[index] : "";
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Robert Penner's easing curves, by name.
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -35,6 +36,31 @@ inline constexpr std::array<Ease, 31> AllEases = {
     Ease::InBack, Ease::OutBack, Ease::InOutBack,
     Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
     Ease::InBounce, Ease::OutBounce, Ease::InOutBounce,
+};
+
+/// The enumerator names, in declaration order: what data files write for an Ease.
+inline constexpr const char* kEaseNames[] = {
+    "Linear",
+    "InSine", "OutSine", "InOutSine",
+    "InQuad", "OutQuad", "InOutQuad",
+    "InCubic", "OutCubic", "InOutCubic",
+    "InQuart", "OutQuart", "InOutQuart",
+    "InQuint", "OutQuint", "InOutQuint",
+    "InExpo", "OutExpo", "InOutExpo",
+    "InCirc", "OutCirc", "InOutCirc",
+    "InBack", "OutBack", "InOutBack",
+    "InElastic", "OutElastic", "InOutElastic",
+    "InBounce", "OutBounce", "InOutBounce",
+};
+static_assert(std::size(kEaseNames) == AllEases.size(), "one name per Ease");
+
+template <class E>
+struct EnumNames;
+/// Designer fields read and write an Ease by its name ("InOutSine").
+template <>
+struct EnumNames<Ease> {
+    static inline const char* const* names = kEaseNames;
+    static constexpr int count = static_cast<int>(std::size(kEaseNames));
 };
 
 /// The eased value of progress t (clamped to [0, 1]; NaN counts as 0): exactly 0 at 0 and 1 at 1.

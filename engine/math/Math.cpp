@@ -1,6 +1,6 @@
 #include "engine/math/Math.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>

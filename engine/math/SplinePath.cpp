@@ -1,6 +1,6 @@
 #include "engine/math/SplinePath.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <glm/geometric.hpp>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/app/Log.h"
-#include "engine/core/Camera.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/TextCache.h"

@@ -15,7 +15,7 @@
 // (plain, sprite, sliced, filled), text, canvas-group fading; draw calls counted per frame.
 #include <memory>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/render/RenderStats.h"
 
 namespace engine {

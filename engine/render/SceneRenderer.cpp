@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/matrix.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Camera.h"
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/graphics/BlobShadow.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Frustum.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Mesh.h"
@@ -123,10 +123,18 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     glDepthMask(GL_TRUE);
 }
 
+glm::mat3 SceneRenderer::NormalMatrix(const glm::mat3& m) {
+    // The cofactor matrix: the inverse transpose scaled by the determinant, so it stays defined for
+    // objects flattened to zero along an axis (a sprite scaled to 0 in depth keeps its facing).
+    // The sign keeps normals pointing out of mirrored objects; the shader normalises the length.
+    glm::mat3 cofactor(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    return glm::determinant(m) < 0 ? -cofactor : cofactor;
+}
+
 void SceneRenderer::DrawMesh(const Queued& item, int frame, RenderStats& stats) {
     const Material& material = item.renderer->material;
     const GpuMeshCache::GpuMesh& gpu = _meshes.Get(*item.renderer->GetMesh(), frame);
-    glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.matrix));
+    glm::mat3 normalMatrix = NormalMatrix(glm::mat3(item.matrix));
     glUniformMatrix4fv(_at.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
     glUniformMatrix3fv(_at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(_at.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x, material.textureOffset.y);

@@ -4,6 +4,7 @@
 // camera.
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/graphics/RenderSettings.h"
@@ -35,6 +36,8 @@ private:
         glm::mat4 matrix;
         float distance;  // from the camera to the box's centre, for the drawing order
     };
+    /// Turns mesh normals into world directions for a mesh-to-world matrix (any scale, even 0).
+    static glm::mat3 NormalMatrix(const glm::mat3& meshToWorld);
     void DrawMesh(const Queued& item, int frame, RenderStats& stats);
     void DrawShadows(World& world, const Environment& environment, RenderStats& stats);
     void DrawParticles(World& world, const Camera& camera, RenderStats& stats);

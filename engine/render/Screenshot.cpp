@@ -1,6 +1,8 @@
 #include "engine/render/Screenshot.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
@@ -28,8 +30,9 @@ bool WritePng(const Pixels& pixels, const std::string& path, std::string* error)
     std::vector<unsigned char> rgb;
     rgb.reserve(pixels.rgba.size() / 4 * 3);
     for (size_t i = 0; i < pixels.rgba.size(); i += 4) rgb.insert(rgb.end(), {pixels.rgba[i], pixels.rgba[i + 1], pixels.rgba[i + 2]});
+    errno = 0;  // the writer opens the file with fopen, which says why it could not
     if (stbi_write_png(path.c_str(), pixels.width, pixels.height, 3, rgb.data(), pixels.width * 3)) return true;
-    if (error) *error = path + ": cannot write the PNG file";
+    if (error) *error = path + ": cannot write the PNG file" + (errno ? std::string(": ") + std::strerror(errno) : std::string());
     return false;
 }
 

@@ -7,7 +7,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include <stb_image.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Reflection.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Button: raises onClick when the pointer goes down and comes up over it while it is interactable.
 //
 // Designer fields: those of Selectable (interactable [true]).
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

@@ -31,8 +31,8 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/app/Application.h"
 #include "engine/core/Transform.h"
+#include "engine/state/ApplicationState.h"
 
 namespace engine {
 

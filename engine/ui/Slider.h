@@ -10,7 +10,7 @@
 // wholeNumbers [false] rounds the value to whole numbers; value [0]; direction [LeftToRight]
 // ("LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"); fillRect [none]; handleRect [none]
 // (RectTransforms, usually children of the slider).
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"

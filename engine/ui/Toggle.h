@@ -2,7 +2,7 @@
 // Toggle: an on/off switch; a click while interactable flips it.
 //
 // Designer fields (defaults in brackets), besides Selectable's: isOn [false].
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 

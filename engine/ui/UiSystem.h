@@ -24,8 +24,8 @@
 // layout (RectTransform::SyncLayout), so world positions of UI elements are current for the render.
 #include <vector>
 
+#include "engine/app/World.h"
 #include "engine/core/Ref.h"
-#include "engine/core/World.h"
 #include "engine/math/Math.h"
 
 namespace engine {

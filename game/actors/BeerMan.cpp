@@ -1,9 +1,9 @@
 #include "game/actors/BeerMan.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/actors/Obstacle.h"
 #include "game/app/Game.h"

@@ -1,6 +1,6 @@
 #include "game/actors/BeerManObstacleTrigger.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Random.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/actors/Money.h"

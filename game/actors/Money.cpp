@@ -4,9 +4,9 @@
 
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
+#include "engine/app/Prefs.h"
 #include "game/app/Game.h"
 #include "game/ui/ScreenGame.h"
 

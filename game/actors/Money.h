@@ -6,7 +6,7 @@
 // in one frame is counted in the next.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/Reflection.h"
 
 namespace Sources::UI {

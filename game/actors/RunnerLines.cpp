@@ -1,6 +1,6 @@
 #include "game/actors/RunnerLines.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 

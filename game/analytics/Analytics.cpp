@@ -1,7 +1,7 @@
 #include "game/analytics/Analytics.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/app/Game.h"
 
 namespace Sources {

@@ -1,8 +1,8 @@
 #include "game/analytics/ServicesInitializer.h"
 
+#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/platform/OutsideServices.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/app/HostHandlerBehaviour.h"
 
 namespace Sources {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/WallClock.h"
+#include "engine/base/WallClock.h"
 #include "engine/data/Reflection.h"
 
 namespace Sources {

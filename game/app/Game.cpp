@@ -4,11 +4,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/GameEntry.h"
-#include "engine/app/Log.h"
 #include "engine/app/Time.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/Resources.h"
 #include "game/app/Loop.h"
 #include "game/util/SceneReferences.h"
@@ -32,13 +33,14 @@ bool g_sessionFileUnreadable = false;
 
 const Sources::Config& Game::Config() {
     if (_config) return *_config;
+    engine::Resources& resources = engine::World::Current().resources();
     std::shared_ptr<Sources::Config> loaded;
     try {
-        loaded = engine::World::Current().resources().Load<Sources::Config>("Config");
+        loaded = resources.Load<Sources::Config>("Config");
     } catch (const engine::DataError& e) {
-        engine::Log::Error("{}", e.what());
+        throw engine::InvalidOperationError(e.what());
     }
-    if (!loaded) throw engine::InvalidOperationError();
+    if (!loaded) throw engine::InvalidOperationError(resources.ResourceFilePath("Config") + ": missing tuning resource");
     _config = std::move(loaded);
     return *_config;
 }
@@ -56,7 +58,7 @@ engine::Routine Game::InitializeInfrastructureServices() { co_await engine::Wait
 
 void Game::Initialize() {
     // The services, each with its plain constructor, in this order.
-    UI = std::make_unique<UI::ModuleUi>();
+    InstallUi();
     Session = std::make_unique<Sources::Session>();
     Localization = std::make_unique<Sources::Localization>();
     Analitics = std::make_unique<Analytics>();
@@ -68,6 +70,18 @@ void Game::Initialize() {
     _handler->OnAppFocus().Subscribe(&AppFocus);
     _handler->OnAppQuit().Subscribe(&AppQuit);
     _handler->OnUpdate().Subscribe(&OnUpdate);
+}
+
+void Game::InstallUi() {
+    UI = std::make_unique<UI::ModuleUi>();
+    // One entry per world, however often a UI is installed in it.
+    engine::Event<engine::Scene*, engine::LoadSceneMode>& loaded = engine::World::Current().sceneManager().sceneLoaded;
+    loaded.Unsubscribe(&SceneLoaded);
+    loaded.Subscribe(&SceneLoaded);
+}
+
+void Game::SceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode) {
+    if (UI) UI->OnSceneLoaded(scene, mode);
 }
 
 void Game::SceneReady() { _handler->Initialize(); }
@@ -101,6 +115,7 @@ void Game::Load() {
 }
 
 void Game::Save() {
+    if (!engine::Application::DataFolderWritable()) return;  // said once, at start
     std::string path = SessionPath();
     if (!std::filesystem::path(path).has_parent_path()) throw engine::InvalidOperationError("no folder for " + path);
     if (g_sessionFileUnreadable) {

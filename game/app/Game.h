@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/analytics/Analytics.h"
 #include "game/app/ApplicationHandler.h"
 #include "game/app/Session.h"
@@ -34,7 +34,8 @@ public:
     /// The application event handler; null before start-up creates it and after the application quits.
     static IHostHandler* Handler() { return _handler.get(); }
     /// The tuning record, loaded from the resource "Config" on first use; throws
-    /// engine::InvalidOperationError while the resource is missing (nothing is cached then).
+    /// engine::InvalidOperationError naming the file while the resource is missing or unreadable
+    /// (nothing is cached then).
     static const Sources::Config& Config();
 
     /// Time scale 0 when enable, otherwise 1.
@@ -48,6 +49,8 @@ public:
 
     /// Start-up entry point before the first scene loads.
     static void Initialize();
+    /// Makes a new UI module the game's UI and routes the current world's scene loads to it.
+    static void InstallUi();
     /// Start-up entry point after the first scene's objects exist, before their first frame.
     static void SceneReady();
     /// Forgets every service (a new run in the same process, tests).
@@ -55,6 +58,7 @@ public:
 
 private:
     static void OnUpdate();
+    static void SceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
     static void AppFocus(bool focus);
     static void AppQuit();
     static void Save();

@@ -1,7 +1,7 @@
 #pragma once
 // HostHandlerBehaviour: the component on the persistent host object "HostHandler". It receives the
 // engine's callbacks and feeds the application event handler; it also runs routines on itself.
-#include "engine/app/WallClock.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/Component.h"
 #include "game/app/IHostHandler.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // HostLoopBehaviour: the component on the frame loop's persistent host object "[Loop]". It turns
 // the engine's callbacks into plain events for Loop.
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 
 namespace GameKit::Core {
 

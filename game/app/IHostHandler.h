@@ -1,8 +1,8 @@
 #pragma once
 // IHostHandler: application events (quit, focus, pause with offline time, start, per frame, late
 // frame) and routine start / stop for objects that are not scene components.
-#include "engine/core/Event.h"
-#include "engine/routine/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/core/Routine.h"
 #include "game/app/AppPauseDelegate.h"
 
 namespace Sources {

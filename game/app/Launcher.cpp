@@ -1,10 +1,10 @@
 #include "game/app/Launcher.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
@@ -19,12 +19,9 @@ namespace Sources {
 using Core::ModuleInitialize::GameLoader;
 
 void Launcher::Start() {
-    // The launcher never unsubscribes: a late report after the boot scene is gone finds the
-    // handle missing and changes nothing.
-    engine::Ref<Launcher> self = this;
-    GameLoader::EventInitializeProcess.Subscribe([self](float process) {
-        if (Launcher* launcher = self.Get()) launcher->GameLoaderOnEventInitializeProcess(process);
-    });
+    // The launcher never unsubscribes: it owns its entry, so a late report after the boot scene is
+    // gone reaches nobody.
+    GameLoader::EventInitializeProcess.Subscribe(this, &Launcher::GameLoaderOnEventInitializeProcess);
     GameLoader::Wait(Game::InitializeSharedServices().Named("Game.InitializeSharedServices"), 25);
     GameLoader::Wait(Game::InitializeInfrastructureServices().Named("Game.InitializeInfrastructureServices"), 25);
     GameLoader::Wait(Launch(false).Named("Launcher.Launch"), 50);

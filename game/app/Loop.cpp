@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/app/HostLoopBehaviour.h"
 
 namespace GameKit {

@@ -1,6 +1,6 @@
 #pragma once
 // Settings: the sound, music and notification switches of the stored session, with change events.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/data/Reflection.h"
 
 namespace Sources {

@@ -7,11 +7,7 @@ ENGINE_COMPONENT(Demo::DropButton, "DemoDropButton")
 namespace Demo {
 
 void DropButton::Start() {
-    if (!button) return;
-    engine::Ref<DropButton> self = this;
-    button->onClick.Subscribe([self] {
-        if (DropButton* d = self.Get()) d->Drop();
-    });
+    if (button) button->onClick.Subscribe(this, &DropButton::Drop);
 }
 
 void DropButton::Drop() {

@@ -1,7 +1,7 @@
 #include "game/demo/QuitRecorder.h"
 
+#include "engine/app/Prefs.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 
 namespace Demo {
 

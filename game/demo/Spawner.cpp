@@ -1,7 +1,7 @@
 #include "game/demo/Spawner.h"
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace Demo {

@@ -1,7 +1,7 @@
 #include "game/level/FollowSpline.h"
 
-#include "engine/app/Log.h"
 #include "engine/app/Time.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Reflection.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 namespace Sources {
 

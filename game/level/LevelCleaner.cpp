@@ -1,6 +1,6 @@
 #include "game/level/LevelCleaner.h"
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 

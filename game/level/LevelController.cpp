@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/app/Input.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/app/Game.h"

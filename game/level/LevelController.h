@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/level/FollowSpline.h"
 
 namespace Sources::UI {

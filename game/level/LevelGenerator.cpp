@@ -1,10 +1,10 @@
 #include "game/level/LevelGenerator.h"
 
-#include "engine/app/Log.h"
+#include "engine/app/Prefs.h"
 #include "engine/app/Random.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 #include "game/actors/Obstacle.h"
 #include "game/app/Game.h"
 #include "game/app/PrefUtils.h"

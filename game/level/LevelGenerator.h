@@ -19,7 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/actors/BeerMan.h"
 #include "game/actors/Boss.h"
 #include "game/level/ELevelGeneratorDirection.h"

@@ -1,6 +1,6 @@
 #include "game/platform/AttributionClient.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sources::Platform {
 

@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace Sources::Platform {
 

@@ -10,8 +10,8 @@
 #include <filesystem>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/app/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 
 namespace Sources::Platform {
 
@@ -27,6 +27,7 @@ void JsonLinesFile::Append(const std::string& line) const {
         engine::Log::Error("{}: no data folder, line not written", _fileName);
         return;
     }
+    if (!engine::Application::DataFolderWritable()) return;  // said once, at start
     std::error_code folderError;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);

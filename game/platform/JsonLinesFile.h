@@ -13,7 +13,8 @@ public:
 
     /// The file's full path in the current data folder (empty while there is no data folder).
     std::string Path() const;
-    /// Appends one line (a newline is added); logs an error naming the file when it cannot.
+    /// Appends one line (a newline is added); logs an error naming the file when it cannot. Nothing
+    /// is written while the data folder is not writable.
     void Append(const std::string& line) const;
     /// The wall clock's current date and time as UTC text, "2026-12-23T05:13:07Z".
     static std::string Timestamp();

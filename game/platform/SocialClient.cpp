@@ -1,7 +1,7 @@
 #include "game/platform/SocialClient.h"
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 
 namespace Sources::Platform {
 

@@ -5,9 +5,9 @@
 // handles point 10 units ahead whatever the joints' spacing, so a tube drawn along the hand itself
 // would overshoot its tip and its shoulder.) The object sits in the hand's frame, at its origin.
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "engine/data/Reflection.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 
 namespace Sources {
 

@@ -1,6 +1,6 @@
 #include "game/player/HandTrigger.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/BeerMan.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/app/Input.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
+#include "engine/app/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/actors/BeerMan.h"

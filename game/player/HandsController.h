@@ -23,7 +23,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/level/FollowSpline.h"
 #include "game/util/ISceneReference.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/JoystickController.h"
 
 #include "engine/app/Input.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 

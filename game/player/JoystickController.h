@@ -3,8 +3,8 @@
 // primary pointer is held it raises OnMouseDown every frame with the joystick's horizontal axis in
 // [-1, 1] (snapped to -1, 0 or 1 when the joystick snaps its x axis); in the frame the pointer is
 // released it raises OnMouseUp. It sits on the same object as the DynamicJoystick.
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/ui/DynamicJoystick.h"
 #include "game/util/ISceneReference.h"
 

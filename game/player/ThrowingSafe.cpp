@@ -1,6 +1,6 @@
 #include "game/player/ThrowingSafe.h"
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/Money.h"

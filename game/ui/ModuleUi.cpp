@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
 #include "game/ui/IReactive.h"
 #include "game/ui/IWindowExit.h"
@@ -13,17 +14,6 @@
 #include "game/ui/UiSceneReferences.h"
 
 namespace Sources::UI {
-
-ModuleUi::ModuleUi() : _self(std::make_shared<ModuleUi*>(this)) {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (!world) return;
-    std::weak_ptr<ModuleUi*> self = _self;
-    world->sceneManager().sceneLoaded.Subscribe([self](engine::Scene* scene, engine::LoadSceneMode mode) {
-        if (auto module = self.lock()) (*module)->OnSceneLoaded(scene, mode);
-    });
-}
-
-ModuleUi::~ModuleUi() = default;
 
 void ModuleUi::OnSceneLoaded(engine::Scene*, engine::LoadSceneMode) {
     engine::World* world = engine::World::CurrentOrNull();

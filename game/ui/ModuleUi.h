@@ -5,16 +5,15 @@
 // otherwise one is instantiated from the resource "UI/Screens/<type>" or "UI/Windows/<type>". The
 // module keeps a screen history stack (at most 13 entries) and a window stack, shows a dimming
 // overlay behind windows, switches named backgrounds, answers the back key and refits the controls
-// when the device's safe area changes. The UI root (UiSceneReferences) of a loaded scene registers
-// itself when its scene has loaded.
-#include <memory>
+// when the device's safe area changes. When a scene has loaded, the module takes the UI root
+// (UiSceneReferences) found in the loaded scenes (Game routes the world's scene loads to it).
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/SceneManager.h"
@@ -31,9 +30,7 @@ class UiSceneReferences;
 
 class ModuleUi {
 public:
-    /// Subscribes to the current world's scene-loaded notification (when a world exists).
-    ModuleUi();
-    ~ModuleUi();
+    ModuleUi() = default;
     ModuleUi(const ModuleUi&) = delete;
     ModuleUi& operator=(const ModuleUi&) = delete;
 
@@ -71,9 +68,10 @@ public:
     void Tick();
     /// The back action: closes the top window, or opens the exit windows when none is open.
     void Back();
+    /// A scene has loaded: takes the first UI root of the loaded scenes as this module's root and
+    /// registers its controls (a second root is an error).
+    void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
 
-    /// A handle that empties when the module is destroyed (for objects that may outlive it).
-    std::weak_ptr<ModuleUi*> Handle() const { return _self; }
     /// The registered UI root, or nullptr.
     UiSceneReferences* Scene() const { return _scene.Get(); }
     /// The screen history stack, oldest first (for inspection).
@@ -88,7 +86,6 @@ private:
     template <class T>
     T* Get();
     IBackground* GetBackground(const std::string& backgroundName);
-    void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
     /// Instantiates the resource "<folder><name>" under the root's screens or windows container (at
     /// the scene root, with an error logged, when no UI root is registered); throws
     /// missingText + name + " not found" when there is no such resource.
@@ -107,7 +104,6 @@ private:
     engine::Ref<IBackground> _backgroundLast;
     engine::Ref<UiSceneReferences> _scene;
     engine::Rect _safeArea{0, 0, 0, 0};
-    std::shared_ptr<ModuleUi*> _self;
 };
 
 template <class T>

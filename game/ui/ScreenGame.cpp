@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/app/Log.h"
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/app/World.h"
+#include "engine/app/Prefs.h"
+#include "engine/base/Errors.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/PrefStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/Game.h"
 #include "game/app/PrefUtils.h"

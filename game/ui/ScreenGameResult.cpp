@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/app/Game.h"
+#include "game/localization/LocalizerText.h"
 #include "game/ui/ScreenGame.h"
 
 ENGINE_COMPONENT(Sources::UI::ScreenGameResult, "ScreenGameResult")
@@ -33,7 +35,14 @@ void ScreenGameResult::SetScoreValue(int value) {
 }
 
 void ScreenGameResult::SetTitleResult(bool isFail) {
-    if (_txtGameResult) _txtGameResult->text = isFail ? "Game Over" : "Level Completed";
+    // The title follows the language through its localizer; the outcome only picks the key.
+    if (_txtGameResult) {
+        LocalizerText* localizer = _txtGameResult->GetComponent<LocalizerText>();
+        if (localizer)
+            localizer->SetKey(isFail ? TITLE_GAME_OVER_KEY : TITLE_LEVEL_COMPLETED_KEY);
+        else
+            engine::Log::Error("ScreenGameResult: the title label has no LocalizerText");
+    }
     if (_btnContinue) _btnContinue->gameObject()->SetActive(!isFail);
 }
 

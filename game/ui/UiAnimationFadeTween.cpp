@@ -1,7 +1,7 @@
 #include "game/ui/UiAnimationFadeTween.h"
 
 #include "engine/app/Time.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"

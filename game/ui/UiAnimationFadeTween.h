@@ -7,7 +7,7 @@
 // Designer field (default in brackets): _duration [0.33] seconds of real time.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/ui/IAnimator.h"
 
 namespace engine {

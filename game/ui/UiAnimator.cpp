@@ -1,7 +1,7 @@
 #include "game/ui/UiAnimator.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 

@@ -13,7 +13,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "game/ui/IAnimator.h"
 
 namespace engine {

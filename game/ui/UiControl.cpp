@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/CanvasGroup.h"

@@ -12,7 +12,7 @@
 // window carries a CanvasGroup on its own object.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "game/ui/IControl.h"
 
@@ -66,14 +66,10 @@ protected:
     /// A hide has begun.
     virtual void OnHide() {}
     /// Calls method on this control at each click of button (an unset button is skipped); the
-    /// subscription tests the control for life before calling.
+    /// control owns the subscription, so a destroyed control is never called.
     template <class T>
     void SubscribeClick(const engine::Ref<engine::Button>& button, void (T::*method)()) {
-        if (!button) return;
-        engine::Ref<T> self = static_cast<T*>(this);
-        button->onClick.Subscribe([self, method] {
-            if (T* control = self.Get()) (control->*method)();
-        });
+        if (button) button->onClick.Subscribe(static_cast<T*>(this), method);
     }
 
     bool _animated = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/app/Game.h"
 #include "game/ui/IControl.h"
 #include "game/ui/ModuleUi.h"
 #include "game/ui/UiAnimationFadeTween.h"
@@ -16,13 +17,12 @@ void UiSceneReferences::Reflect(engine::Fields<UiSceneReferences>& f) {
 }
 
 void UiSceneReferences::Initialize(ModuleUi* ui) {
-    _module = ui->Handle();
     for (IControl* control : gameObject()->GetComponentsInChildren<IControl>(true))
         ui->Add(dynamic_cast<engine::Component*>(control));
 }
 
 void UiSceneReferences::OnDestroy() {
-    if (auto module = _module.lock()) (*module)->Remove(this);
+    if (Game::UI) Game::UI->Remove(this);
 }
 
 } // namespace Sources::UI

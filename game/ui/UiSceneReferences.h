@@ -5,8 +5,6 @@
 //
 // Designer fields: _refBackgroundCanvas, _refScreens, _refWindows (transforms), _refWindowOverlay
 // (the overlay's UiAnimationFadeTween).
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -35,10 +33,10 @@ public:
     /// The dimming overlay shown behind windows, or nullptr.
     UiAnimationFadeTween* Overlay() const { return _refWindowOverlay.Get(); }
 
-    /// Keeps the module and registers with it every control on this object and beneath it,
-    /// inactive ones included, in hierarchy order.
+    /// Registers with the module every control on this object and beneath it, inactive ones
+    /// included, in hierarchy order.
     void Initialize(ModuleUi* ui);
-    /// Unregisters this root from the module that took it.
+    /// Unregisters this root from the game's UI module.
     void OnDestroy() override;
 
 private:
@@ -46,7 +44,6 @@ private:
     engine::Ref<engine::Transform> _refScreens;
     engine::Ref<engine::Transform> _refWindows;
     engine::Ref<UiAnimationFadeTween> _refWindowOverlay;
-    std::weak_ptr<ModuleUi*> _module;
 };
 
 } // namespace Sources::UI

@@ -3,7 +3,7 @@
 // when the window has been disabled; each tells its subscribers once and then forgets them.
 //
 // Designer field: those of UiControl.
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/UiControl.h"
 

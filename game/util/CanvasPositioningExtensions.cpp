@@ -1,7 +1,7 @@
 #include "game/util/CanvasPositioningExtensions.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

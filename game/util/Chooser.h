@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Log.h"
 #include "engine/app/Random.h"
+#include "engine/base/Log.h"
 
 namespace Sources {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/app/Random.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace Sources {
 

@@ -3,9 +3,9 @@
 // rotation. Stop, Pause and Resume act on the tweens of its latest Move.
 #include <functional>
 
+#include "engine/app/Tweens.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Easing.h"
-#include "engine/math/Tween.h"
-#include "engine/routine/Routine.h"
 
 namespace engine {
 class Transform;

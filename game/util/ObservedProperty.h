@@ -8,7 +8,7 @@
 // A property is its own object: it cannot be copied (a copy would split the subscriber list).
 #include <utility>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 
 namespace Sources {
 

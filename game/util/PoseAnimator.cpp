@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"

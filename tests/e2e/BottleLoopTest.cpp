@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelRun.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
+#include "engine/app/World.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Text.h"

@@ -3,55 +3,14 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-#include <string_view>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "support/GameProcess.h"
+#include "support/StateDump.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace engine::testing {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-/// Starts the executable with these arguments; its stdout goes nowhere, its stderr to stderrFd.
-pid_t Spawn(const std::vector<std::string>& args, int stderrFd) {
-    std::vector<std::string> all{BOTTLESNATCH_EXE};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
-    pid_t pid = 0;
-    // Without a display, whatever the machine running the tests has: these runs are headless.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0 && std::string_view(*e).rfind("WAYLAND_DISPLAY=", 0) != 0)
-            env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) throw std::runtime_error(std::string("cannot start ") + BOTTLESNATCH_EXE);
-    return pid;
-}
-
-/// The exit code of a started process (128 + the signal when a signal ended it).
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 /// The engine demo's place in the shipped build list.
 const char* const kDemoScene = "4";
@@ -87,30 +46,6 @@ protected:
 
     TempFolder folder;
 };
-
-/// The object at a "/" path of names in the dump's first scene.
-const Json* Find(const Json& dump, const std::string& path) {
-    const Json* list = &dump["scenes"][0]["objects"];
-    const Json* found = nullptr;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = std::min(path.find('/', start), path.size());
-        std::string name = path.substr(start, end - start);
-        found = nullptr;
-        for (const Json& object : *list)
-            if (object["name"] == name) found = &object;
-        if (!found) return nullptr;
-        list = &(*found)["children"];
-        start = end + 1;
-    }
-    return found;
-}
-
-const Json& ComponentOf(const Json& object, const std::string& type) {
-    for (const Json& c : object["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error(object["name"].get<std::string>() + " has no " + type);
-}
 
 TEST_F(HeadlessRun, TheDemoSceneRunsAndItsDumpHoldsTheDemoObjects) {
     Result run = Game({"--headless", "--frames", "120", "--seed", "7", "--dump-state", folder.Path("out.json")});
@@ -205,36 +140,53 @@ TEST_F(HeadlessRun, WithoutAWindowItSaysItRunsHeadlessAndATerminateSignalQuitsCl
     EXPECT_TRUE(folder.Exists("out.json"));
 }
 
+TEST_F(HeadlessRun, AScreenshotEndsTheRunAfterItsFrameUnlessTheFrameLimitSaysOtherwise) {
+    for (const char* frames : {"", "9"}) {
+        std::vector<std::string> args{"--headless", "--screenshot", folder.Path("shot.png"), "--screenshot-frame", "4",
+                                      "--dump-state", folder.Path("out.json")};
+        if (*frames) args.insert(args.end(), {"--frames", frames});
+        Result run = Game(args);
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(folder.Read("shot.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(Dump()["frame"], *frames ? 9 : 4);
+    }
+}
+
 struct BadRun {
     const char* name;
     std::vector<std::string> args;
     std::string said;  // a part of the message on stderr
+    int exitCode;      // 2 for a usage error, 1 for a run that failed
 };
 void PrintTo(const BadRun& run, std::ostream* os) { *os << run.name; }
 
 class HeadlessBadRun : public HeadlessRun, public ::testing::WithParamInterface<BadRun> {};
 
-TEST_P(HeadlessBadRun, FailsWithANonZeroExitAndAMessageOnStderr) {
+TEST_P(HeadlessBadRun, FailsWithTheExitCodeOfItsKindAndAMessageOnStderr) {
     folder.Write("malformed.json", R"([{"frame": 1, "quit": true}, {"frame": 2, "pointer": "press", "x": 1, "y": 1}])");
     folder.Write("broken/build.json", R"({"scenes": ["scenes/Missing"]})");
     std::vector<std::string> args{"--headless", "--frames", "5"};
     for (const std::string& a : GetParam().args) args.push_back(a.rfind("@", 0) == 0 ? folder.Path(a.substr(1)) : a);
     Result run = Game(args);
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_NE(run.stderrText.find(GetParam().said), std::string::npos) << run.stderrText;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadRuns, HeadlessBadRun,
-    ::testing::Values(BadRun{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag"},
-                      BadRun{"NegativeFrames", {"--frames", "-3"}, "--frames"},
-                      BadRun{"ZeroDelta", {"--dt", "0"}, "--dt"},
-                      BadRun{"NotASceneNumber", {"--scene", "two"}, "--scene: expected a scene number"},
-                      BadRun{"SceneBeyondTheBuildList", {"--scene", "40"}, "build.json"},
-                      BadRun{"UnknownLogLevel", {"--log-level", "loud"}, "--log-level"},
-                      BadRun{"MissingInputFile", {"--input", "@missing.json"}, "missing.json"},
-                      BadRun{"MalformedInputFile", {"--input", "@malformed.json"}, "malformed.json: [1]: \"pointer\""},
-                      BadRun{"BrokenContent", {"--content", "@broken"}, "Missing"}),
+    ::testing::Values(BadRun{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag", 2},
+                      BadRun{"NegativeFrames", {"--frames", "-3"}, "--frames: expected a whole number of frames, 0 or more; found \"-3\"", 2},
+                      BadRun{"ZeroDelta", {"--dt", "0"}, "--dt: must be above 0 and at most 0.1; found \"0\"", 2},
+                      BadRun{"DeltaAboveTheClamp", {"--dt", "0.25"}, "--dt: must be above 0 and at most 0.1; found \"0.25\"", 2},
+                      BadRun{"ScreenshotFrameZero", {"--screenshot-frame", "0"}, "--screenshot-frame: expected a frame number, 1 or more", 2},
+                      BadRun{"NotASceneNumber", {"--scene", "two"}, "--scene: expected a scene number", 2},
+                      BadRun{"SceneBeyondTheBuildList", {"--scene", "40"}, "build.json", 1},
+                      BadRun{"UnknownLogLevel", {"--log-level", "loud"}, "--log-level", 2},
+                      BadRun{"MissingInputFile", {"--input", "@missing.json"}, "missing.json", 1},
+                      BadRun{"MalformedInputFile", {"--input", "@malformed.json"}, "malformed.json: [1]: \"pointer\"", 1},
+                      BadRun{"BrokenContent", {"--content", "@broken"}, "Missing", 1},
+                      BadRun{"UnwritableScreenshot", {"--screenshot", "@missing/shot.png"},
+                             "missing/shot.png: cannot write the PNG file: No such file or directory", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/level/FollowSpline.h"
 #include "game/player/HandsController.h"
 #include "game/ui/ScreenGame.h"

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelRun.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/Collider.h"

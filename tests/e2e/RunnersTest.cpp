@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelRun.h"
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

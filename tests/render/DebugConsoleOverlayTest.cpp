@@ -1,5 +1,5 @@
 // The debug console's overlay: drawn over the frame while the console is visible, not at all
-// while it is hidden.
+// while it is hidden; an error that ended the run covers the whole window.
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +35,29 @@ TEST_F(ConsoleOverlay, IsDrawnOnlyWhileTheConsoleIsVisible) {
     EXPECT_GT(LitPixelsAtTheTop(), width * 10);
     console->visible = false;
     EXPECT_EQ(LitPixelsAtTheTop(), 0);
+}
+
+TEST_F(ConsoleOverlay, AnErrorThatEndedTheRunCoversTheWholeWindowWithARedHeadingAndTheMessage) {
+    Frame();  // the renderer's first frame: black
+    // Counts the pixels that are still black, red (the heading) and light (the message).
+    auto count = [&](const std::string& message) {
+        overlay.DrawError(message);
+        Pixels frame = ReadFramebuffer(width, height);
+        std::array<int, 3> seen{};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                Rgba c = frame.At(x, y);
+                seen[0] += Near(c, {0, 0, 0}, 2);
+                seen[1] += Dominant(c, 0);
+                seen[2] += c[0] > 150 && c[1] > 150 && c[2] > 150;
+            }
+        return seen;
+    };
+    std::array<int, 3> withoutMessage = count("");
+    std::array<int, 3> withMessage = count("content/scenes/Level1.json: objects[3](Road).components[0]: unknown component type \"Nope\"");
+    EXPECT_EQ(withMessage[0], 0) << "the whole window is covered";
+    EXPECT_GT(withMessage[1], 50) << "the heading is red";
+    EXPECT_GT(withMessage[2], withoutMessage[2] + 200) << "the message is written out";
 }
 
 } // namespace

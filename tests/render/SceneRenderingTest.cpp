@@ -8,7 +8,8 @@
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SplineTube.h"
-#include "engine/math/Spline.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/motion/Spline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -169,6 +170,19 @@ TEST_P(SceneRendering, AnOrthographicCameraShowsItsSizeWhateverTheDistance) {
     // 3.6 of 4 units: the wall ends 5 % below the top edge.
     EXPECT_TRUE(Near(frame.At(width / 2, height * 93 / 100), {255, 255, 255}, 2));
     EXPECT_TRUE(Near(frame.At(width / 2, height * 97 / 100), {0, 0, 0}, 2));
+}
+
+TEST_P(SceneRendering, ASpriteFlattenedToNoDepthIsLitLikeOneOfFullDepth) {
+    AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
+    AddSun(Vec3(0, 0, 0));  // shining along +Z, onto the sprite's front
+    GameObject* sky = world.CreateObject("Sky");
+    auto* sprite = sky->AddComponent<SpriteRenderer>();
+    sprite->spriteSize = {200, 200};
+    sprite->material.color = Color(1, 0.5f, 0.2f, 1);
+    Rgba lit = Frame().At(width / 2, height / 2);
+    EXPECT_GT(lit[0], 120);
+    sky->transform()->SetLocalScale(Vec3(1, 1, 0));
+    EXPECT_TRUE(Near(Frame().At(width / 2, height / 2), lit, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, SceneRendering, ::testing::Values(false, true),

@@ -1,8 +1,13 @@
 // The SDL2_mixer backend, heard through SDL's disk audio driver: the device writes what it mixes
 // as raw interleaved signed 16-bit little-endian stereo at 44100 Hz, in real time, into a file.
+// Without a device, opening it fails with our own error alone.
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -107,6 +112,32 @@ TEST_F(SdlAudio, RaisingTheGroupMakesAPlayingToneHeard) {
     RunRealTime(0.2);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_GT(Peak(Output()), 8000);
+}
+
+TEST(SdlAudioDevice, AMissingDeviceFailsWithOurErrorAndNothingFromAlsaOnStderr) {
+    // ALSA's own driver, asked for a device that no machine has.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "bottlesnatch-no-such-device", 1);
+    TempFolder folder;
+    std::string captured = folder.Path("stderr.txt");
+    std::fflush(stderr);
+    int saved = dup(2);
+    int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, 2);
+    close(file);
+    std::string error;
+    try {
+        SdlAudioBackend backend;
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    unsetenv("AUDIODEV");
+
+    EXPECT_NE(error.find("cannot open the audio device"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("stderr.txt"), "");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // PointerInput: queues a primary-pointer event for the world's next input step.
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine::testing {
 

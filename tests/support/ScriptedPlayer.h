@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/actors/BeerMan.h"
 #include "game/app/Game.h"
 #include "game/player/HandsController.h"

@@ -2,7 +2,7 @@
 // TestWorld: a world for tests, built in code or from a JSON snippet, stepped with a fixed delta.
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine::testing {
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
 
 namespace engine {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Input.h"
+#include "engine/state/InputState.h"
 
 namespace engine {
 

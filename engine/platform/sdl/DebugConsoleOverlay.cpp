@@ -8,7 +8,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/graphics/DebugConsole.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ DebugConsoleOverlay::DebugConsoleOverlay(SDL_Window* window, void* glContext, in
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing written next to the game
     float scale = std::max(1.0f, static_cast<float>(screenHeight) / 960.0f);
-    if (!io.Fonts->AddFontFromFileTTF(kFont, 16 * scale)) io.Fonts->AddFontDefault();
+    if (!io.Fonts->AddFontFromFileTTF(kFont, 16 * scale, nullptr, io.Fonts->GetGlyphRangesCyrillic())) io.Fonts->AddFontDefault();
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(scale);
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
@@ -83,16 +83,17 @@ void DebugConsoleOverlay::Draw(World& world) {
     ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(screen.x, screen.y * 0.45f), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.85f);
-    ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
-    ImGui::Checkbox("Info", &console->showInfo);
+    ImGui::Begin((console->labels.title + "###console").c_str(), nullptr, ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::Checkbox((console->labels.info + "###info").c_str(), &console->showInfo);
     ImGui::SameLine();
-    ImGui::Checkbox("Warning", &console->showWarning);
+    ImGui::Checkbox((console->labels.warning + "###warning").c_str(), &console->showWarning);
     ImGui::SameLine();
-    ImGui::Checkbox("Error", &console->showError);
+    ImGui::Checkbox((console->labels.error + "###error").c_str(), &console->showError);
     ImGui::SameLine();
-    if (ImGui::Button("Clear")) console->Clear();
+    if (ImGui::Button((console->labels.clear + "###clear").c_str())) console->Clear();
+    if (!console->statusLine.empty()) ImGui::TextUnformatted(console->statusLine.c_str());
     ImGui::SetNextItemWidth(-1);
-    ImGui::InputTextWithHint("##filter", "filter", &console->filter);
+    ImGui::InputTextWithHint("##filter", console->labels.filter.c_str(), &console->filter);
     ImGui::Separator();
     ImGui::BeginChild("lines");
     ImGui::PushTextWrapPos(0);  // long lines wrap at the window's edge
@@ -105,6 +106,29 @@ void DebugConsoleOverlay::Draw(World& world) {
     // Newest at the bottom: stay there while the reader has not scrolled up.
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
+    ImGui::End();
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void DebugConsoleOverlay::DrawError(const std::string& message) {
+    ImGui::SetCurrentContext(_context);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+
+    ImGui::SetNextWindowPos(ImVec2(0, 0), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize, ImGuiCond_Always);
+    ImGui::SetNextWindowBgAlpha(1.0f);
+    ImGui::Begin("Error", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextColored(LevelColor(LogLevel::Error), "The run stopped on an error:");
+    ImGui::Spacing();
+    ImGui::TextUnformatted(message.c_str(), message.c_str() + message.size());
+    ImGui::Spacing();
+    ImGui::TextDisabled("Close the window to quit.");
+    ImGui::PopTextWrapPos();
     ImGui::End();
 
     ImGui::Render();

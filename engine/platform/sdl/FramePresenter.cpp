@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/FramePresenter.h"
 
-#include "engine/app/Log.h"
+#include <stdexcept>
+
+#include "engine/base/Log.h"
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/Screenshot.h"
@@ -15,10 +17,8 @@ void FramePresenter::Render() {
     if (!_screenshot.path.empty() && _world.time().frameCount == _screenshot.frame) {
         Pixels pixels = ReadFramebuffer(_world.app().screenWidth, _world.app().screenHeight);
         std::string error;
-        if (WritePng(pixels, _screenshot.path, &error))
-            Log::Info("Screenshot of frame {} written to {} ({} x {})", _screenshot.frame, _screenshot.path, pixels.width, pixels.height);
-        else
-            Log::Error("{}", error);
+        if (!WritePng(pixels, _screenshot.path, &error)) throw std::runtime_error(error);  // the run ends on it
+        Log::Info("Screenshot of frame {} written to {} ({} x {})", _screenshot.frame, _screenshot.path, pixels.width, pixels.height);
     }
     _window.Swap();
 }

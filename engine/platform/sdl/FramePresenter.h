@@ -1,10 +1,10 @@
 #pragma once
 // FramePresenter: the last world system of a window backend's frame (after the renderer): draws
-// the debug console overlay, writes the screenshot when the frame is the one asked for, and shows
-// the frame (swaps the window's buffers).
+// the debug console overlay, writes the screenshot when the frame is the one asked for (a file that
+// cannot be written ends the run with that error), and shows the frame (swaps the window's buffers).
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 
 namespace engine {
 

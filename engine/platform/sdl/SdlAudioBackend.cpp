@@ -8,9 +8,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
-#include "engine/app/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -21,9 +22,22 @@ constexpr int kMixerChannels = 32;
 constexpr int kBufferFrames = 1024;
 
 int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// While it lives, ALSA's library keeps its messages to itself: SDL tries its drivers and devices in
+/// turn, and a machine without a sound card would get a page of ALSA's complaints on stderr before
+/// the one line that says what happened (the caller's, from the error thrown).
+struct QuietAlsa {
+    QuietAlsa() { snd_lib_error_set_handler(&IgnoreAlsaMessage); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(std::string("SDL audio: ") + SDL_GetError());
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) != 0) {
         std::string error = Mix_GetError();

@@ -7,6 +7,7 @@
 //   [x] Clips: converted once per clip from its samples to the device's format (any rate, mono or stereo).
 //   [x] Voices: play once or loop, per-voice gain (set before the channel starts), stop, pause/resume all.
 //   [x] Position: kept from a real-time clock that stands still while paused.
+//   [x] No sound device: one error (thrown), without ALSA's own messages on stderr.
 //   [ ] Streaming music, compressed files, pitch, 3D panning.
 #include <chrono>
 #include <map>

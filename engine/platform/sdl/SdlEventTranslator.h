@@ -15,7 +15,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/app/Input.h"
+#include "engine/state/InputState.h"
 
 union SDL_Event;
 

@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 
-#include "engine/app/Log.h"
+#include "engine/app/World.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/LogHistory.h"
 #include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlAudioBackend.h"
@@ -65,6 +65,23 @@ void SdlPlatform::UpdateScreen() {
     app.screenWidth = screen.width;
     app.screenHeight = screen.height;
     app.safeArea = screen.safeArea;
+}
+
+void SdlPlatform::ShowError(const std::string& message) {
+    _world = nullptr;  // gone by now
+    if (!_options.window.visible) return;
+    std::vector<InputEvent> unused;  // the game is over: only a close request matters
+    while (!CloseRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            _overlay->ProcessEvent(event);
+            _translator.Translate(event, unused);
+        }
+        unused.clear();
+        _overlay->DrawError(message);
+        _window.Swap();
+        SDL_Delay(50);  // a still picture: 20 frames a second are plenty, with or without vsync
+    }
 }
 
 void SdlPlatform::Install(World& world) {

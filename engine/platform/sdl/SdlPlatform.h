@@ -57,6 +57,8 @@ public:
     bool CloseRequested() const override { return _translator.closeRequested(); }
     /// Adds the renderer, the console overlay, the presenter and the audio backend to world.
     void Install(World& world) override;
+    /// In a visible window: shows the error there until the window is closed.
+    void ShowError(const std::string& message) override;
 
 private:
     void UpdateScreen();

@@ -1,6 +1,6 @@
 #include "game/app/ModuleInitialize/GameLoader.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "game/app/Loop.h"
 #include "game/app/ModuleInitialize/RoutineInitializeState.h"
 #include "game/app/ModuleInitialize/SceneLoaderInitializeState.h"

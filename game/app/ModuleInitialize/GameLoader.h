@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
 #include "game/app/ModuleInitialize/InitializeState.h"
 
 namespace Sources::Core::ModuleInitialize {

@@ -3,7 +3,7 @@
 // weight.
 #include <string>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace Sources::Core::ModuleInitialize {
 

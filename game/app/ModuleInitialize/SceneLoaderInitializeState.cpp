@@ -1,6 +1,6 @@
 #include "game/app/ModuleInitialize/SceneLoaderInitializeState.h"
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 
 namespace Sources::Core::ModuleInitialize {

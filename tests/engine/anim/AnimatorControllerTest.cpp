@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Errors.h"
 #include "support/TempFolder.h"
-#include "engine/core/Errors.h"
 #include "support/TestWorld.h"
 
 namespace engine {

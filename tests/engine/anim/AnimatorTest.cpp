@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine {

@@ -1,7 +1,9 @@
 // The input step: queued backend events become this frame's pointer, touch and key state.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/app/World.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -3,12 +3,18 @@
 
 #include <map>
 
+#include "engine/app/Application.h"
 #include "engine/app/GameEntry.h"
+#include "engine/app/Input.h"
 #include "engine/app/Platform.h"
+#include "engine/app/Prefs.h"
+#include "engine/app/Random.h"
 #include "engine/app/Runner.h"
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/SceneManager.h"
 #include "support/TempFolder.h"
 
 namespace engine::testing {
@@ -27,10 +33,12 @@ public:
     int quitAtFrame = 0;   // calls Application::Quit() in this frame's Update (0: never)
     float firstDraw = -1;  // the first value drawn from the shared random source (at OnCreate)
     int lateFrames = 0;    // frames whose PostUpdate ran
+    int loadAtFrame = 0;   // asks for scene 1 (added) in this frame's Update (0: never)
     bool started = false;
 
     static void Reflect(Fields<RunnerProbe>& f) {
-        f("quitAtFrame", &RunnerProbe::quitAtFrame)("firstDraw", &RunnerProbe::firstDraw)("lateFrames", &RunnerProbe::lateFrames);
+        f("quitAtFrame", &RunnerProbe::quitAtFrame)("firstDraw", &RunnerProbe::firstDraw)("lateFrames", &RunnerProbe::lateFrames)(
+            "loadAtFrame", &RunnerProbe::loadAtFrame);
     }
     void OnCreate() override {
         firstDraw = Random::value();
@@ -40,6 +48,7 @@ public:
     void Start() override { started = true; }
     void Update() override {
         if (Time::frameCount() == quitAtFrame) Application::Quit();
+        if (Time::frameCount() == loadAtFrame) World::Current().sceneManager().LoadSceneAsync(1, LoadSceneMode::Additive);
     }
     void PostUpdate() override { ++lateFrames; }
     void OnApplicationQuit() override { Prefs::SetInt("probe_quit", 1); }
@@ -59,11 +68,13 @@ ENGINE_STARTUP(StartupPhase::AfterFirstSceneLoad, &AfterLoad)
 ENGINE_STARTUP(StartupPhase::BeforeFirstSceneLoad, &BeforeLoadFirst)
 ENGINE_STARTUP(StartupPhase::BeforeFirstSceneLoad, &BeforeLoadSecond)
 
-/// A backend with a small screen, touch, a fixed delta, events by frame and a close request.
+/// A backend with a small screen, touch, a fixed delta, events by frame and a close request; it
+/// keeps the errors it was asked to show.
 class FakePlatform : public Platform {
 public:
     std::map<int, std::vector<InputEvent>> events;
     int closeAtFrame = 0;  // 0: never
+    std::vector<std::string> shownErrors;
 
     std::string Name() const override { return "fake"; }
     ScreenInfo Screen() const override { return ScreenInfo{720, 1280, Rect{0, 40, 720, 1200}}; }
@@ -74,6 +85,9 @@ public:
         if (it != events.end()) out.insert(out.end(), it->second.begin(), it->second.end());
     }
     bool CloseRequested() const override { return closeAtFrame > 0 && _frame >= closeAtFrame; }
+    void ShowError(const std::string& message) override { shownErrors.push_back(message); }
+    /// The frames whose events were polled.
+    int frames() const { return _frame; }
 
 private:
     int _frame = 0;
@@ -121,6 +135,7 @@ TEST_F(RunnerTest, StartUpRunsTheBeforePhaseThenLoadsSceneZeroThenTheAfterPhaseB
     ASSERT_EQ(engine::Run(options, platform), 0);
     EXPECT_EQ(g_seen.startup, (std::vector<std::string>{"before load 1: no probe", "before load 2",
                                                         "after load: awake, not started"}));
+    EXPECT_TRUE(platform.shownErrors.empty());
 }
 
 TEST_F(RunnerTest, TheApplicationStateComesFromTheOptionsAndTheBackend) {
@@ -136,6 +151,37 @@ TEST_F(RunnerTest, TheApplicationStateComesFromTheOptionsAndTheBackend) {
     EXPECT_EQ(g_seen.app.safeArea, (Rect{0, 40, 720, 1200}));
     EXPECT_TRUE(g_seen.touchSupported);
 }
+
+struct UnwritableDataFolder {
+    const char* name;
+    const char* dataDir;  // "@" + a path inside the test folder, or an absolute path
+};
+void PrintTo(const UnwritableDataFolder& d, std::ostream* os) { *os << d.name; }
+
+class RunWithUnwritableData : public RunnerTest, public ::testing::WithParamInterface<UnwritableDataFolder> {};
+
+TEST_P(RunWithUnwritableData, SaysSoInOneWarningAtStartAndPlaysOnWithoutWritingThere) {
+    folder.Write("blocker", "a file where a folder should be");
+    std::string dir = GetParam().dataDir;
+    options.dataDir = dir[0] == '@' ? folder.Path(dir.substr(1)) : dir;
+    WriteContent(2);  // the probe quits in frame 2 and stores a preference as it does
+    LogCapture log;
+    ASSERT_EQ(engine::Run(options, platform), 0);
+    std::vector<std::string> warnings = log.Texts(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("Data folder " + options.dataDir + " is not writable (")) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("): progress will not be saved")) << warnings[0];
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_FALSE(g_seen.app.dataFolderWritable);
+    EXPECT_EQ(g_seen.app.dataFolder, options.dataDir);
+    EXPECT_EQ(DumpedProbe()["lateFrames"], 3) << "the run went on to its quit";
+}
+
+// A folder under a file cannot be made; /proc/self exists and takes no new files, even from root.
+INSTANTIATE_TEST_SUITE_P(Folders, RunWithUnwritableData,
+                         ::testing::Values(UnwritableDataFolder{"CannotBeCreated", "@blocker/data"},
+                                           UnwritableDataFolder{"TakesNoFiles", "/proc/self"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Ending {
     const char* name;
@@ -203,6 +249,7 @@ TEST_P(RunBadFile, EndsTheRunWithOneErrorLineNamingTheFile) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(bad.named), std::string::npos) << errors[0];
     EXPECT_EQ(errors[0].find('\n'), std::string::npos) << errors[0];
+    EXPECT_EQ(platform.shownErrors, errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,6 +261,22 @@ INSTANTIATE_TEST_SUITE_P(
                               "Tiny"},
                       BadFile{"DumpFolderIsAFile", "out", "not a folder", "out/state.json"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnerTest, ASceneThatFailsToLoadLaterEndsTheRunInTheFrameItFailsWithOneErrorLine) {
+    folder.Write("content/build.json", R"({"scenes": ["scenes/Tiny", "scenes/Later"]})");
+    folder.Write("content/scenes/Tiny.json", R"({"objects": [{"name": "Probe", "components": [{"type": "RunnerProbe", "loadAtFrame": 2}]}]})");
+    folder.Write("content/scenes/Later.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    options.frames = 100;
+
+    LogCapture log;
+    EXPECT_EQ(engine::Run(options, platform), 1);
+    std::vector<std::string> errors = log.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Later.json: objects[0](X)"), std::string::npos) << errors[0];
+    EXPECT_EQ(platform.shownErrors, errors);
+    EXPECT_EQ(platform.frames(), 3) << "asked for in frame 2, the load fails in frame 3";
+    EXPECT_FALSE(folder.Exists("out/state.json"));
+}
 
 } // namespace
 } // namespace engine::testing

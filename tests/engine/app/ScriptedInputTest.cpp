@@ -1,10 +1,12 @@
 // Scripted input of headless runs: a JSON array of events by frame, checked whole when read.
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/Input.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/headless/ScriptedInput.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 4, "key": 13}])", "[0]: \"key\": unknown key 13"},
         BadScript{R"([{"frame": 4, "focus": "no"}])", "[0]: \"focus\": expected true or false, found \"no\""},
         BadScript{R"([{"frame": 4, "pause": 1}])", "[0]: \"pause\": expected true or false, found 1"},
-        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"}));
+        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"}),
+    PrintedName());
 
 TEST(ScriptedInput, InvalidJsonNamesTheFileAndWhereTheTextBreaks) {
     try {

@@ -6,7 +6,7 @@
 #include "WavBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "support/PrintedName.h"
 
 namespace engine::testing {
 namespace {
@@ -13,6 +14,7 @@ struct GroupCase {
     float master, sound, effects;  // dB
     float expected;                // gain of Effects
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << "master " << c.master << " sound " << c.sound << " effects " << c.effects; }
 
 class GroupGains : public AudioFixture, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(AudioMixers, GroupGains,
                                            GroupCase{-20, -6.0206f, 0, 0.05f}, GroupCase{0, 0, -40, 0.01f},
                                            GroupCase{6.0206f, 0, -20, 0.2f}, GroupCase{-79.9f, 0, 0, 1.0116e-4f},
                                            GroupCase{-80, 0, 0, 0}, GroupCase{0, -80, 20, 0},
-                                           GroupCase{0, 0, -120, 0}));
+                                           GroupCase{0, 0, -120, 0}),
+                         PrintedName());
 
 TEST_F(AudioMixers, ParametersStartAtTheirDefaultsAndReadBackWhatIsSet) {
     std::shared_ptr<AudioMixer> mixer = Mixer();

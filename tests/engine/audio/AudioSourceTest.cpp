@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 
@@ -35,7 +35,8 @@ TEST_P(PlaybackAtTimeScale, AClipStopsPlayingAfterItsLengthInRealTime) {
     EXPECT_FALSE(Logged(Kind::Play)[0].loop);
 }
 
-INSTANTIATE_TEST_SUITE_P(AudioSources, PlaybackAtTimeScale, ::testing::Values(1.0f, 0.0f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(AudioSources, PlaybackAtTimeScale, ::testing::Values(1.0f, 0.0f, 3.0f),
+                         [](const auto& info) { return "TimeScale" + std::to_string(static_cast<int>(info.param)); });
 
 TEST_F(AudioSources, ALoopingClipKeepsPlayingUntilStoppedAndItsTimeWraps) {
     AudioSource* source = Source("sounds/beep");

@@ -1,7 +1,11 @@
-// Event<Args...>: subscription order, removal by equal callback, and changes during a raise.
+// Event<Args...>: subscription order, removal by equal callback, changes during a raise, and
+// entries owned by objects that die.
 #include <gtest/gtest.h>
 
-#include "engine/core/Event.h"
+#include "engine/base/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "support/TestWorld.h"
 
 namespace engine {
 namespace {
@@ -71,6 +75,52 @@ TEST_F(Events, RaisingAnEmptyOrClearedEventDoesNothing) {
     event.Clear();
     event.Raise(1);
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+struct Owned : Component {
+    std::vector<std::string>* log = nullptr;
+    void On(int v) { log->push_back("member" + std::to_string(v)); }
+};
+
+TEST_F(Events, EntriesOfADestroyedOwnerAreNeverCalledAndTheNextRaiseDropsThem) {
+    testing::TestWorld world;
+    GameObject* object = world.CreateObject("Owner");
+    Owned* owned = object->AddComponent<Owned>();
+    owned->log = &log;
+    event.Subscribe(owned, [&](int v) { log.push_back("component" + std::to_string(v)); });
+    event.Subscribe(object, [&](int v) { log.push_back("object" + std::to_string(v)); });
+    event.Subscribe(Ref<Owned>(owned), [&](int v) { log.push_back("handle" + std::to_string(v)); });
+    event.Subscribe(owned, &Owned::On);
+    event.Subscribe(&FreeA);
+    event.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"component1", "object1", "handle1", "member1", "freeA1"}));
+
+    log.clear();
+    world.Destroy(object);  // still in memory until the end of the frame, but gone
+    event.Raise(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"freeA2"}));
+    EXPECT_EQ(event.Count(), 1u);
+    world.Frames(1);  // the object is freed
+    event.Raise(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"freeA2", "freeA3"}));
+}
+
+TEST_F(Events, AnOwnerDestroyedDuringARaiseIsSkippedLaterInThatRaise) {
+    testing::TestWorld world;
+    GameObject* first = world.CreateObject("First");
+    GameObject* second = world.CreateObject("Second");
+    event.Subscribe(first, [&](int v) {
+        log.push_back("first" + std::to_string(v));
+        world.Destroy(second);
+        if (v < 10) event.Raise(v + 10);  // a nested raise must not drop entries from under this one
+    });
+    event.Subscribe(second, [&](int v) { log.push_back("second" + std::to_string(v)); });
+    event.Raise(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first1", "first11"}));
+    EXPECT_EQ(event.Count(), 2u);
+    world.Destroy(first);
+    event.Raise(2);
     EXPECT_EQ(event.Count(), 0u);
 }
 

@@ -1,7 +1,8 @@
 // One frame runs its steps in a fixed order; this pins the whole order down in one place.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 

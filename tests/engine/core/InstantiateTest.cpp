@@ -1,7 +1,7 @@
 // Instantiate: deep copies of templates and live objects, with references inside the tree re-pointed.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "support/TestWorld.h"
 

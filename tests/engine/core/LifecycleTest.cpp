@@ -1,7 +1,7 @@
 // The order in which the world calls components: creation, activation, destruction, frames.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 

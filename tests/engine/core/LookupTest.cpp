@@ -1,7 +1,7 @@
 // Finding objects and components: on self, in children, in ancestors, and across the world.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

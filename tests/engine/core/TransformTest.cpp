@@ -1,9 +1,9 @@
 // Transforms: world and local poses through the hierarchy, re-parenting, sibling order, lookups.
 #include <gtest/gtest.h>
 
-#include "support/VecNear.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "support/TestWorld.h"
+#include "support/VecNear.h"
 
 namespace engine::testing {
 namespace {

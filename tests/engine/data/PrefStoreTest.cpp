@@ -7,11 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/PrefStore.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -90,6 +90,33 @@ TEST_F(PrefFiles, TheWorldFlushesPreferencesChangedDuringAFrameAtTheEndOfThatFra
     world.Frames(1);
     read.Open(file);
     EXPECT_EQ(read.GetInt("frame"), 2);
+}
+
+TEST_F(PrefFiles, AStoreThatMayNotWriteReadsTheFileAndKeepsChangesInMemoryOnly) {
+    folder.Write("prefs.json", R"({"pref_level": 4})");
+    PrefStore store;
+    store.Open(file, false);
+    EXPECT_EQ(store.GetInt("pref_level"), 4);
+    store.SetInt("pref_level", 5);
+    LogCapture log;
+    store.Flush();
+    EXPECT_EQ(store.GetInt("pref_level"), 5);
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(*ReadTextFile(file), R"({"pref_level": 4})");
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST(AtomicFile, AFolderIsWritableWhenAFileCanBeCreatedInItAndTheProbeLeavesNothingBehind) {
+    TempFolder folder;
+    folder.Write("blocker", "a file where a folder should be");
+    std::string error;
+    EXPECT_TRUE(FolderWritable(folder.Path(), &error)) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only the blocker";
+    EXPECT_FALSE(FolderWritable(folder.Path("blocker"), &error));
+    EXPECT_EQ(error, "Not a directory");
+    // A folder that exists and takes no new files, whoever runs the test (even root).
+    EXPECT_FALSE(FolderWritable("/proc/self", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(AtomicFile, AWriteKilledAtAnyMomentLeavesTheOldContentOrTheNewNeverATornFile) {

@@ -2,9 +2,9 @@
 // ones a DataError naming the file and the path inside it.
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -1,12 +1,12 @@
 // Loading scene files: every field kind, defaults, references, and the errors a bad file gives.
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "DataTestComponents.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "support/Recorder.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -271,6 +271,8 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheWorldAsItWas) {
     int loadedEvents = 0, unloadedEvents = 0;
     world.sceneManager().sceneLoaded.Subscribe([&](Scene*, LoadSceneMode) { ++loadedEvents; });
     world.sceneManager().sceneUnloaded.Subscribe([&](const std::string&) { ++unloadedEvents; });
+    std::vector<std::string> failures;
+    world.sceneManager().sceneLoadFailed.Subscribe([&](const std::string& error) { failures.push_back(error); });
     std::vector<GameObject*> before = world.LiveObjects();
     size_t registered = ObjectTable::Instance().LiveCount();
     Scene* active = world.sceneManager().GetActiveScene();
@@ -285,6 +287,7 @@ TEST_F(SceneLoading, AFailedLoadLeavesTheWorldAsItWas) {
     EXPECT_FALSE(additive->IsDone());
     EXPECT_NE(single->Error().find("objects[1](Broken).components[0](TestMover).speed"), std::string::npos) << single->Error();
     EXPECT_TRUE(log.Contains(LogLevel::Error, content.Path("scenes/Bad.json") + ": objects[1](Broken)"));
+    EXPECT_EQ(failures, (std::vector<std::string>{single->Error(), additive->Error()}));
     EXPECT_EQ(world.sceneManager().sceneCount(), 1);
     EXPECT_EQ(world.sceneManager().GetActiveScene(), active);
     EXPECT_EQ(world.LiveObjects(), before);

@@ -6,8 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Camera.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -11,7 +11,7 @@
 #include "MeshChecks.h"
 #include "engine/core/GameObject.h"
 #include "engine/graphics/TubeMesh.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/JsonRecord.h"
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -126,6 +128,21 @@ TEST(Easing, NamesRoundTrip) {
     for (const char* bad : {"", "linear", "inOutSine", "InOutSine ", "Ease::Linear", "Bounce"}) {
         EXPECT_FALSE(EaseFromName(bad).has_value()) << "'" << bad << "'";
     }
+}
+
+struct Tweened {
+    Ease easing = Ease::Linear;
+    static void Reflect(Fields<Tweened>& f) { f("easing", &Tweened::easing); }
+};
+
+TEST(Easing, DesignerFieldsNameTheirEaseAndRefuseUnknownNames) {
+    Tweened record;
+    std::string error;
+    ASSERT_TRUE(ReadJsonInto(R"({"easing": "InOutSine"})", record, "t.json", &error)) << error;
+    EXPECT_EQ(record.easing, Ease::InOutSine);
+    EXPECT_EQ(ToCompactJson(record), R"({"easing":"InOutSine"})");
+    EXPECT_FALSE(ReadJsonInto(R"({"easing": "Wobbly"})", record, "t.json", &error));
+    EXPECT_NE(error.find("t.json: easing: unknown value \"Wobbly\""), std::string::npos) << error;
 }
 
 } // namespace

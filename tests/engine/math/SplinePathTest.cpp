@@ -1,7 +1,7 @@
-#include "support/VecNear.h"
 #include "engine/math/SplinePath.h"
+#include "support/VecNear.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
 

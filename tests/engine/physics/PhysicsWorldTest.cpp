@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "engine/app/Log.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "support/PrintedName.h"
 
 namespace engine::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(CanvasScale, TheCanvasScalesWithTheScreenMatchingWidthOrHeight) {
     EXPECT_NEAR(screen.height, c.height, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CanvasScale, ::testing::ValuesIn(kScaleCases));
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasScale, ::testing::ValuesIn(kScaleCases), PrintedName());
 
 class CanvasTest : public UiTest {};
 

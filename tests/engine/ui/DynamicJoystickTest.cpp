@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
+#include "support/PrintedName.h"
 
 namespace engine::testing {
 namespace {
@@ -146,7 +147,7 @@ std::vector<AxisAtSize> AxisCasesAtSizes() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes, ::testing::ValuesIn(AxisCasesAtSizes()));
+INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxes, ::testing::ValuesIn(AxisCasesAtSizes()), PrintedName());
 
 /// Reads the joystick's horizontal axis in its Update, as a game's input component does.
 class AxisReader : public Component {

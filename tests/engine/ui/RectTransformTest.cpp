@@ -7,6 +7,7 @@
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/PrintedName.h"
 
 namespace engine::testing {
 namespace {
@@ -70,7 +71,7 @@ TEST_P(RectLayout, AnchorsAndPivotsPlaceTheRectangleOnTheCanvasAndOnTheScreen) {
     ExpectRect(rt->ScreenRect(), Scaled(c.landscape, 1920.0f / 1080.0f), 1e-2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RectLayout, ::testing::ValuesIn(kLayoutCases));
+INSTANTIATE_TEST_SUITE_P(Cases, RectLayout, ::testing::ValuesIn(kLayoutCases), PrintedName());
 
 class RectTransformTest : public UiTest {};
 

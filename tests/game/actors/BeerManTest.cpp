@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RunnerFixture.h"
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/VecNear.h"

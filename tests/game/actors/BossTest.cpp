@@ -9,9 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ParticleEffect.h"
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/Boss.h"

@@ -3,6 +3,7 @@
 // score to the stored score, one coin after another.
 #include <gtest/gtest.h>
 
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "game/actors/Money.h"
 #include "game/level/RoadFixture.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/actors/BeerMan.h"
 #include "game/actors/Obstacle.h"
 #include "support/TempFolder.h"

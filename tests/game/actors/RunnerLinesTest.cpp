@@ -1,7 +1,7 @@
 // A runner's speech bubble: each showing puts the next designer line on its label.
 #include <gtest/gtest.h>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/actors/RunnerLines.h"
 #include "support/TestWorld.h"

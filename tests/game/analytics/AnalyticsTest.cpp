@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/analytics/Analytics.h"
 #include "game/app/Game.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  AnalyticEvent("e", {AnalyticValue("text", std::string("a\nb\tc\x01"))}),
                  R"({"event": "e", "values": [{"text": "a\nb\tc\u0001"}]})"},
         JsonCase{"a bare member escapes its name too", AnalyticEvent("a\"b", {}), R"("event": "a\"b")"},
-        JsonCase{"other characters are kept as they are", AnalyticEvent("ü/€ 'x'", {}), R"("event": "ü/€ 'x'")"}));
+        JsonCase{"other characters are kept as they are", AnalyticEvent("ü/€ 'x'", {}), R"("event": "ü/€ 'x'")"}),
+    engine::testing::PrintedName());
 
 struct Recording : Sources::IAnalyticProvider {
     explicit Recording(std::string name, std::vector<std::string>& log) : name(std::move(name)), log(log) {}

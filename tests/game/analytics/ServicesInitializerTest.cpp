@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/StateDump.h"
 #include "game/analytics/ServicesInitializer.h"

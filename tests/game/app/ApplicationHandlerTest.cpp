@@ -1,8 +1,8 @@
 // The application event handler: queued routines, forwarded events and the pause duration.
 #include <gtest/gtest.h>
 
-#include "engine/app/WallClock.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/WallClock.h"
 #include "game/app/ApplicationHandler.h"
 #include "support/TestWorld.h"
 

@@ -1,8 +1,8 @@
 // The loading pipeline: steps in order, log lines, progress fractions.
 #include <gtest/gtest.h>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "game/app/Loop.h"
 #include "game/app/ModuleInitialize/GameLoader.h"
 #include "support/TestWorld.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/GameEntry.h"
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -14,6 +14,7 @@
 #include "game/app/ModuleInitialize/GameLoader.h"
 #include "game/platform/OutsideServices.h"
 #include "game/ui/ScreenGame.h"
+#include "support/PrintedName.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -108,6 +109,9 @@ struct LevelCase {
     int storedLevel;  // -1: none stored
     int scene;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << (c.storedLevel < 0 ? "no stored level" : "stored level " + std::to_string(c.storedLevel)) << " scene " << c.scene;
+}
 
 class StoredLevels : public Boot, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -123,7 +127,8 @@ TEST_P(StoredLevels, SelectTheLevelSceneByTheirCyclePosition) {
 
 INSTANTIATE_TEST_SUITE_P(Cycle, StoredLevels,
                          ::testing::Values(LevelCase{-1, 1}, LevelCase{4, 1}, LevelCase{5, 2}, LevelCase{9, 2},
-                                           LevelCase{10, 3}, LevelCase{14, 3}, LevelCase{15, 1}, LevelCase{29, 3}));
+                                           LevelCase{10, 3}, LevelCase{14, 3}, LevelCase{15, 1}, LevelCase{29, 3}),
+                         engine::testing::PrintedName());
 
 TEST(SceneIndex, MapsCyclePositionsToLevelScenesAndAnythingBeyondToTheBootScene) {
     const std::vector<std::pair<int, int>> cases{{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}, {14, 3}, {15, 0}, {40, 0}};

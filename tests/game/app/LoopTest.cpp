@@ -1,7 +1,7 @@
 // The frame loop: queued routines, the host's events, suspend / resume and quitting.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/app/Loop.h"
 #include "support/TestWorld.h"
 

@@ -1,8 +1,9 @@
 // The stored session: loading at start-up, saving on focus loss and quit, unreadable files.
 #include <gtest/gtest.h>
 
-#include "engine/app/Log.h"
-#include "engine/core/World.h"
+#include "engine/app/Time.h"
+#include "engine/app/World.h"
+#include "engine/base/Log.h"
 #include "game/app/Game.h"
 #include "game/app/Loop.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,9 @@
 // The tuning record: defaults, the shipped record, and loading through the service hub.
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/data/Resources.h"
 #include "game/app/Game.h"
 #include "game/level/Config.h"
@@ -58,6 +59,38 @@ TEST(TuningRecord, TheShippedRecordHasFifteenRowsWithBossesAtFourNineAndFourteen
     EXPECT_GT(c->TrajectoryY().Evaluate(0.5f), 0);
     EXPECT_EQ(c->TrajectoryY().Evaluate(1), 0);
 }
+
+struct BadTuning {
+    const char* name;
+    const char* text;  // of resources/Config.json; nullptr: no file
+    const char* said;  // what the error says after the file's name
+};
+void PrintTo(const BadTuning& bad, std::ostream* os) { *os << bad.name; }
+
+class BadTuningResource : public ::testing::TestWithParam<BadTuning> {};
+
+TEST_P(BadTuningResource, FailsTheReadWithAnErrorNamingTheFileAndLogsNothing) {
+    Game::ResetStatics();
+    TempFolder content;
+    if (GetParam().text) content.Write("resources/Config.json", GetParam().text);
+    TestWorld world;
+    world.app().contentPath = content.Path();
+    engine::LogCapture log;
+    try {
+        Game::Config();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::InvalidOperationError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(content.Path("resources/Config.json") + ": " + GetParam().said, 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty()) << "the caller reports it, once";
+    Game::ResetStatics();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadTuningResource,
+                         ::testing::Values(BadTuning{"Missing", nullptr, "missing tuning resource"},
+                                           BadTuning{"NotJson", "{\"speed\": ", "invalid JSON"},
+                                           BadTuning{"WrongField", R"({"speed": "fast"})", "speed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TuningRecord, AMissingResourceFailsEveryReadUntilItAppears) {
     Game::ResetStatics();

@@ -2,7 +2,7 @@
 // and restarting from startRate.
 #include <gtest/gtest.h>
 
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/level/FollowSpline.h"
 #include "support/TestWorld.h"
 #include "support/VecNear.h"

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "RoadFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/actors/Obstacle.h"
 #include "support/VecNear.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/app/Game.h"
 #include "game/level/LevelGenerator.h"
 #include "support/TempFolder.h"

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "game/platform/GameAnalyticsClient.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "game/platform/AttributionService.h"
 #include "game/platform/GameAnalyticsClient.h"
 #include "game/platform/OutsideServices.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/math/Spline.h"
+#include "engine/motion/Spline.h"
 #include "game/player/ArmCurve.h"
 #include "support/TestWorld.h"
 

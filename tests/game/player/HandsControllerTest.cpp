@@ -8,7 +8,8 @@
 
 #include "HandsFixture.h"
 #include "engine/anim/ParticleEffect.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
+#include "engine/app/Prefs.h"
 #include "engine/data/PrefStore.h"
 #include "game/player/ThrowingBottle.h"
 #include "game/player/ThrowingSafe.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "game/actors/BeerMan.h"
 #include "game/level/FollowSpline.h"
 #include "game/level/LevelController.h"

@@ -43,6 +43,10 @@ protected:
         std::filesystem::create_directories(content.Path("resources"));
         std::filesystem::create_directory_symlink(TEST_CONTENT_DIR "/resources/UI", content.Path("resources/UI"));
         std::filesystem::create_directory_symlink(TEST_CONTENT_DIR "/animators", content.Path("animators"));
+        // The shipped translations, in English.
+        std::filesystem::create_directory_symlink(TEST_CONTENT_DIR "/resources/Localization", content.Path("resources/Localization"));
+        std::filesystem::create_symlink(TEST_CONTENT_DIR "/resources/Localization.json", content.Path("resources/Localization.json"));
+        Sources::Game::Localization = std::make_unique<Sources::Localization>(Sources::DeviceLanguage::English);
         std::string rows;
         for (int r = 0; r < 15; ++r)
             rows += std::string(r ? ", " : "") + "{\"bottles\": " + std::to_string(r == 4 ? 3 : r % 4) +

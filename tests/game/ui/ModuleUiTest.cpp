@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -72,6 +72,16 @@ TEST_F(ModuleUiTest, ALoadedRootRegistersEveryControlBeneathItInactiveOnesInclud
     EXPECT_EQ(window, At<UiWindow>("UI/Windows/Pause"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Load"));
     EXPECT_EQ(ui().Scene(), At<Sources::UI::UiSceneReferences>("UI"));
+}
+
+TEST_F(ModuleUiTest, AReplacedModuleHearsNoMoreSceneLoadsAndTheNewOneTakesTheRoot) {
+    Sources::UI::ModuleUi* first = &ui();
+    Sources::Game::InstallUi();
+    ASSERT_NE(&ui(), first);
+    engine::LogCapture log;
+    LoadScene(Root("", "", ""));
+    EXPECT_EQ(ui().Scene(), At<Sources::UI::UiSceneReferences>("UI"));
+    EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
 }
 
 TEST_F(ModuleUiTest, ASecondRootIsRefusedAndItsControlsStayUnregistered) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/app/Log.h"
 #include "engine/app/Time.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/UiAnimationFadeTween.h"
 #include "game/ui/UiAnimator.h"

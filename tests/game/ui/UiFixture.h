@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
 #include "game/platform/OutsideServices.h"
@@ -23,7 +23,7 @@ protected:
         Reset();
         world.app().contentPath = content.Path();
         world.app().dataFolder = data.Path();
-        Sources::Game::UI = std::make_unique<Sources::UI::ModuleUi>();
+        Sources::Game::InstallUi();
     }
     void TearDown() override { Reset(); }
     static void Reset() {

@@ -1,7 +1,7 @@
 // Canvas positions of view, screen and world points, relative to the canvas centre in canvas units.
 #include <gtest/gtest.h>
 
-#include "engine/core/Camera.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/util/CanvasPositioningExtensions.h"
 #include "support/TestWorld.h"

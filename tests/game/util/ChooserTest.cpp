@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
 #include "engine/app/Random.h"
+#include "engine/base/Log.h"
 #include "game/util/Chooser.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -20,6 +21,9 @@ struct ChoiceCase {
     int total;
     std::vector<std::pair<int, std::string>> picks;  // choice → item
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    for (const auto& [item, chance] : c.entries) *os << item << " " << chance << " ";
+}
 
 class ChooserChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -44,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative chances are added and lower the total.
         ChoiceCase{{{"a", 5}, {"b", -3}}, 2, {{0, "a"}, {1, "a"}}},
         ChoiceCase{{{"a", -1}, {"b", 3}}, 2, {{0, "b"}, {1, "b"}}},
-        ChoiceCase{{{"a", -1}, {"b", -1}, {"c", 3}}, 1, {{0, "c"}}}));
+        ChoiceCase{{{"a", -1}, {"b", -1}, {"c", 3}}, 1, {{0, "c"}}}),
+    engine::testing::PrintedName());
 
 TEST(ChooserTest, ANumberOutsideTheTotalLogsTheChoiceAndTotalAndGivesTheDefault) {
     Chooser<std::string> chooser;

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/app/Random.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "game/util/ExtensionArray.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -83,6 +84,7 @@ struct PickCase {
     std::string item;
     List left;
 };
+void PrintTo(const PickCase& c, std::ostream* os) { *os << "index " << c.index; }
 
 class ExtensionArrayPick : public ::testing::TestWithParam<PickCase> {};
 
@@ -95,7 +97,8 @@ TEST_P(ExtensionArrayPick, PickRemovesTheItemAtAnIndexInsideTheListAndNothingOth
 INSTANTIATE_TEST_SUITE_P(Indices, ExtensionArrayPick,
                          ::testing::Values(PickCase{0, "a", {"b", "c"}}, PickCase{1, "b", {"a", "c"}},
                                            PickCase{2, "c", {"a", "b"}}, PickCase{3, "", {"a", "b", "c"}},
-                                           PickCase{-1, "", {"a", "b", "c"}}));
+                                           PickCase{-1, "", {"a", "b", "c"}}),
+                         engine::testing::PrintedName());
 
 TEST(ExtensionArrayRange, PickRangeRemovesTheRunAndReturnsItInListOrder) {
     List list{"a", "b", "c", "d"};
@@ -151,6 +154,7 @@ struct SwitchCase {
     int one, two;
     List result;
 };
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.one << " and " << c.two; }
 
 class ExtensionArraySwitch : public ::testing::TestWithParam<SwitchCase> {};
 
@@ -164,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Indices, ExtensionArraySwitch,
                          ::testing::Values(SwitchCase{0, 2, {"c", "b", "a"}}, SwitchCase{2, 1, {"a", "c", "b"}},
                                            SwitchCase{2, 2, {"a", "b", "c"}}, SwitchCase{-1, 0, {"a", "b", "c"}},
                                            SwitchCase{0, -1, {"a", "b", "c"}}, SwitchCase{0, 3, {"a", "b", "c"}},
-                                           SwitchCase{3, 0, {"a", "b", "c"}}));
+                                           SwitchCase{3, 0, {"a", "b", "c"}}),
+                         engine::testing::PrintedName());
 
 TEST(ExtensionArrayIndexOf, IndexOfFindsTheFirstEqualItemWithNullsEqualToEachOther) {
     int x = 1, y = 1;

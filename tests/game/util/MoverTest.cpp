@@ -5,10 +5,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/app/Tweens.h"
+#include "engine/app/World.h"
+#include "engine/core/RoutineHost.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/math/Tween.h"
-#include "engine/routine/RoutineHost.h"
 #include "game/util/Mover.h"
 #include "support/TestWorld.h"
 

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "UtilTestComponents.h"
-#include "engine/core/World.h"
-#include "support/TempFolder.h"
+#include "engine/app/World.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "game/util/ObjectPool.h"
+#include "support/PrintedName.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -214,6 +215,7 @@ struct LayerCase {
     bool withRoot;
     int expected;
 };
+void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.layer << (c.withRoot ? " with root" : " without root"); }
 
 class ObjectPoolLayer : public ObjectPoolTest, public ::testing::WithParamInterface<LayerCase> {};
 
@@ -233,7 +235,8 @@ TEST_P(ObjectPoolLayer, ANewInstanceGetsTheLayerItsPoolAsksFor) {
 INSTANTIATE_TEST_SUITE_P(Layers, ObjectPoolLayer,
                          ::testing::Values(LayerCase{"None", true, 7}, LayerCase{"None", false, 7},
                                            LayerCase{"Template", true, 5}, LayerCase{"Template", false, 5},
-                                           LayerCase{"Root", true, 3}, LayerCase{"Root", false, 7}));
+                                           LayerCase{"Root", true, 3}, LayerCase{"Root", false, 7}),
+                         engine::testing::PrintedName());
 
 struct PoseCase {
     bool templateRotate;
@@ -241,6 +244,9 @@ struct PoseCase {
     Quat rotation;
     Vec3 scale;
 };
+void PrintTo(const PoseCase& c, std::ostream* os) {
+    *os << "template rotation " << (c.templateRotate ? "on" : "off") << " scale " << (c.templateScale ? "on" : "off");
+}
 
 class ObjectPoolPose : public ObjectPoolTest, public ::testing::WithParamInterface<PoseCase> {};
 
@@ -270,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(Poses, ObjectPoolPose,
                          ::testing::Values(PoseCase{false, false, Quat(1, 0, 0, 0), Vec3(1)},
                                            PoseCase{true, false, kTemplateRotation, Vec3(1)},
                                            PoseCase{false, true, Quat(1, 0, 0, 0), Vec3(2)},
-                                           PoseCase{true, true, kTemplateRotation, Vec3(2)}));
+                                           PoseCase{true, true, kTemplateRotation, Vec3(2)}),
+                         engine::testing::PrintedName());
 
 TEST_F(ObjectPoolTest, AnInstanceOfAnInactiveTemplateIsActivated) {
     ObjectPool* pool = LoadPool(R"(, "_root": "Pool Root")", R"({"template": "templates/Inactive"})");

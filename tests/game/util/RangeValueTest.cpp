@@ -8,6 +8,7 @@
 #include "engine/data/JsonRecord.h"
 #include "game/util/RangeValueFloat.h"
 #include "game/util/RangeValueInt.h"
+#include "support/PrintedName.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -48,6 +49,7 @@ struct LerpCase {
     float t;
     float expected;
 };
+void PrintTo(const LerpCase& c, std::ostream* os) { *os << "t " << c.t; }
 
 class RangeValueFloatLerp : public ::testing::TestWithParam<LerpCase> {};
 
@@ -58,7 +60,8 @@ TEST_P(RangeValueFloatLerp, TheLerpValueMovesFromMinToMaxWithTClampedToZeroToOne
 
 INSTANTIATE_TEST_SUITE_P(Times, RangeValueFloatLerp,
                          ::testing::Values(LerpCase{0, 2}, LerpCase{0.25f, 2.5f}, LerpCase{1, 4}, LerpCase{1.5f, 4},
-                                           LerpCase{-1, 2}));
+                                           LerpCase{-1, 2}),
+                         engine::testing::PrintedName());
 
 TEST(RangeValueTest, BothRecordsReadMinAndMaxByName) {
     RangeValueInt whole;

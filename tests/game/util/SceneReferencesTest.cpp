@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "UtilTestComponents.h"
-#include "engine/core/World.h"
-#include "support/TempFolder.h"
+#include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 #include "game/app/Game.h"
 #include "game/util/SceneReferencePointer.h"
 #include "game/util/SceneReferences.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,0 +1,5 @@
+#include "game/throwmode/BonusManager.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::BonusManager, "BonusManager")

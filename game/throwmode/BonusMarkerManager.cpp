@@ -1,0 +1,5 @@
+#include "game/throwmode/BonusMarkerManager.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+ENGINE_COMPONENT(Sources::BonusMarkerManager, "BonusMarkerManager")

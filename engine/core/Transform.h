@@ -75,7 +75,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class ObjectWorld;
     std::vector<Transform*>& Siblings() const;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};

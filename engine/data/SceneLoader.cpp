@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <typeindex>
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/LoadHelpers.h"
 #include "engine/data/Resources.h"
@@ -53,7 +53,10 @@ void ReadMember(const Json& entry, const char* member, T& out, LoadContext& ctx)
 
 } // namespace
 
-SceneLoader::SceneLoader(World& world, std::string f) : _world(world) { file = std::move(f); }
+SceneLoader::SceneLoader(ObjectWorld& w, Resources& resources, std::string f) : _world(w), _resources(resources) {
+    file = std::move(f);
+    world = &w;
+}
 
 SceneLoader::~SceneLoader() {
     for (GameObject* root : _roots) _world.FreeDetached(root);
@@ -114,7 +117,7 @@ GameObject* SceneLoader::CopyTemplate(const Json& entry) {
     PathScope scope(*this, "template");
     const Json& value = entry["template"];
     if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
-    return _world.CopyTree(UseTemplate(_world.resources(), value.get<std::string>(), *this));
+    return _world.CopyTree(UseTemplate(_resources, value.get<std::string>(), *this));
 }
 
 void SceneLoader::ReadProperties(GameObject* go, const Json& entry) {
@@ -242,7 +245,7 @@ void SceneLoader::ResolveReferences() {
     for (const PendingReference& ref : references) {
         PathGuard at(*this, ref.path);
         if (!ref.value.is_string()) {
-            ref.assign(TemplateReference(_world.resources(), ref.value, ref.pick, ref.wanted, *this));
+            ref.assign(TemplateReference(_resources, ref.value, ref.pick, ref.wanted, *this));
             continue;
         }
         std::string text = ref.value.get<std::string>();
@@ -250,7 +253,7 @@ void SceneLoader::ResolveReferences() {
         Object* target = ref.pick(named);
         if (!target) {
             auto* component = dynamic_cast<Component*>(named);
-            std::string what = component ? "it names a " + component->TypeName() + ", not a " + KindName(ref.wanted)
+            std::string what = component ? "it names a " + ComponentRegistry::Instance().TypeName(*component) + ", not a " + KindName(ref.wanted)
                                          : "\"" + text + "\" has no " + KindName(ref.wanted);
             throw Error("broken reference \"" + text + "\": " + what);
         }

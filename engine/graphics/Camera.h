@@ -26,6 +26,7 @@ namespace engine {
 
 template <class C>
 class Fields;
+class ObjectWorld;
 
 /// A half-line in world space: origin and unit direction.
 struct Ray {
@@ -48,12 +49,11 @@ public:
     /// Declares the designer fields listed above.
     static void Reflect(Fields<Camera>& f);
 
-    /// The first enabled camera on an active object tagged "MainCamera" in the current world, or
-    /// nullptr.
-    static Camera* main();
-    /// Every enabled camera on an active object of the current world, by depth (ties in creation
-    /// order): the order a renderer draws them in.
-    static std::vector<Camera*> allCameras();
+    /// The first enabled camera on an active object tagged "MainCamera" in world, or nullptr.
+    static Camera* main(const ObjectWorld& world);
+    /// Every enabled camera on an active object of world, by depth (ties in creation order): the
+    /// order a renderer draws them in.
+    static std::vector<Camera*> allCameras(const ObjectWorld& world);
 
     /// Width over height of the screen this camera draws to (pixels / pixels).
     float aspect() const;

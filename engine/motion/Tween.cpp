@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/app/World.h"
 #include "engine/base/Errors.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -51,6 +50,9 @@ std::string Number(float value) {
 }
 
 bool TargetGone(const TweenState& s) { return s.target.Id() && !s.target; }
+
+/// Neither completed nor killed, and its target (if it has one) still there.
+bool Live(const TweenState& s) { return s.active && !TargetGone(s); }
 
 Transform* TransformOf(const TweenState& s) { return static_cast<Transform*>(s.target.Get()); }
 
@@ -140,10 +142,10 @@ bool Step(TweenState& s, float dt) {
 }
 
 Routine WaitWhileActive(std::shared_ptr<const TweenState> state) {
-    while (state && state->active) co_await WaitEndOfFrame();
+    while (state && Live(*state)) co_await WaitEndOfFrame();
 }
 
-bool Targets(const TweenState& s, const Object* target) { return target && s.active && s.target.Id() == target->Id(); }
+bool Targets(const TweenState& s, const Object* target) { return target && Live(s) && s.target.Id() == target->Id(); }
 
 } // namespace
 
@@ -181,8 +183,8 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 void Tween::Kill(bool complete) {
-    if (!_state || !_state->active) return;
-    if (!complete || TargetGone(*_state)) {
+    if (!_state || !Live(*_state)) return;
+    if (!complete) {
         _state->active = false;
         return;
     }
@@ -198,7 +200,7 @@ void Tween::Play() {
     if (_state) _state->playing = true;
 }
 
-bool Tween::IsActive() const { return _state && _state->active; }
+bool Tween::IsActive() const { return _state && Live(*_state); }
 
 bool Tween::IsPlaying() const { return IsActive() && _state->playing; }
 
@@ -208,7 +210,7 @@ Routine Tween::WaitForCompletion() const { return WaitWhileActive(_state); }
 
 // ---- TweenManager -------------------------------------------------------------------------------
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(const TimeState& time) : _time(time) {}
 TweenManager::~TweenManager() = default;
 
 std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind, Object* target, float duration) {
@@ -278,7 +280,7 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
         TweenState& s = *_tweens[i];
         if (Step(s, s.ignoreTimeScale ? unscaledDeltaTime : deltaTime)) RunCallback(s);
     }
-    std::erase_if(_tweens, [](const std::shared_ptr<TweenState>& s) { return !s->active; });
+    std::erase_if(_tweens, [](const std::shared_ptr<TweenState>& s) { return !Live(*s); });
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
@@ -314,7 +316,7 @@ int TweenManager::PlayTarget(const Object* target) {
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenState>& s) { return s->active; }));
+        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenState>& s) { return Live(*s); }));
 }
 
 } // namespace engine

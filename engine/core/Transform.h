@@ -76,7 +76,6 @@ public:
 private:
     friend class GameObject;
     friend class ObjectWorld;
-    std::vector<Transform*>& Siblings() const;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -32,8 +32,6 @@ class ObjectWorld;
 struct Ray {
     Vec3 origin{0};
     Vec3 direction{0, 0, 1};
-    /// The point `distance` world units along the ray.
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 class Camera : public Component {

@@ -213,7 +213,8 @@ Routine Tween::WaitForCompletion() const { return WaitWhileActive(_state); }
 TweenManager::TweenManager(const TimeState& time) : _time(time) {}
 TweenManager::~TweenManager() = default;
 
-std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind, Object* target, float duration) {
+std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind, Object* target, float duration, Vec3 to,
+                                              Quat toRotation) {
     if (kind != TweenKind::Float && !target) throw ArgumentError(std::string("Tweens::") + maker + ": the transform is null");
     if (!(duration >= 0))
         throw ArgumentError(std::string("Tweens::") + maker + ": duration " + Number(duration) + " s must be 0 or more");
@@ -221,36 +222,28 @@ std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind,
     state->kind = kind;
     state->target.Reset(target);
     state->duration = duration;
+    state->to = to;
+    state->toRotation = glm::normalize(toRotation);
     _tweens.push_back(state);
     return state;
 }
 
 Tween TweenManager::Move(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("Move", TweenKind::Position, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("Move", TweenKind::Position, transform, duration, to));
 }
 
 Tween TweenManager::LocalMove(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("LocalMove", TweenKind::LocalPosition, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("LocalMove", TweenKind::LocalPosition, transform, duration, to));
 }
 
 Tween TweenManager::Rotate(Transform* transform, Quat to, float duration) {
-    auto state = Add("Rotate", TweenKind::Rotation, transform, duration);
-    state->toRotation = glm::normalize(to);
-    return Tween(state);
+    return Tween(Add("Rotate", TweenKind::Rotation, transform, duration, Vec3(0), to));
 }
 
-Tween TweenManager::Rotate(Transform* transform, Vec3 eulerTo, float duration) {
-    return Rotate(transform, Euler(eulerTo), duration);
-}
+Tween TweenManager::Rotate(Transform* transform, Vec3 eulerTo, float duration) { return Rotate(transform, Euler(eulerTo), duration); }
 
 Tween TweenManager::LocalRotate(Transform* transform, Quat to, float duration) {
-    auto state = Add("LocalRotate", TweenKind::LocalRotation, transform, duration);
-    state->toRotation = glm::normalize(to);
-    return Tween(state);
+    return Tween(Add("LocalRotate", TweenKind::LocalRotation, transform, duration, Vec3(0), to));
 }
 
 Tween TweenManager::LocalRotate(Transform* transform, Vec3 eulerTo, float duration) {
@@ -258,18 +251,15 @@ Tween TweenManager::LocalRotate(Transform* transform, Vec3 eulerTo, float durati
 }
 
 Tween TweenManager::Scale(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("Scale", TweenKind::LocalScale, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("Scale", TweenKind::LocalScale, transform, duration, to));
 }
 
 Tween TweenManager::Float(Object* target, std::function<float()> get, std::function<void(float)> set, float to,
                           float duration) {
     if (!get || !set) throw ArgumentError("Tweens::Float: the getter and the setter must both be given");
-    auto state = Add("Float", TweenKind::Float, target, duration);
+    auto state = Add("Float", TweenKind::Float, target, duration, Vec3(to, 0, 0));
     state->get = std::move(get);
     state->set = std::move(set);
-    state->to.x = to;
     return Tween(state);
 }
 

@@ -129,7 +129,9 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    std::shared_ptr<TweenState> Add(const char* maker, TweenKind kind, Object* target, float duration);
+    /// A new tween towards to (positions, scales, a float's x) or toRotation, after the makers' checks.
+    std::shared_ptr<TweenState> Add(const char* maker, TweenKind kind, Object* target, float duration, Vec3 to,
+                                    Quat toRotation = Quat(1, 0, 0, 0));
     const TimeState& _time;
     std::vector<std::shared_ptr<TweenState>> _tweens;
 };

@@ -30,8 +30,6 @@ float DynamicJoystick::Vertical() const {
 
 Vec2 DynamicJoystick::Direction() const { return Vec2(Horizontal(), Vertical()); }
 
-Vec2 DynamicJoystick::HandleOffset() const { return _input * Range(); }
-
 Vec2 DynamicJoystick::Range() const {
     const RectTransform* base = background.Get();
     if (!base) return Vec2(0);

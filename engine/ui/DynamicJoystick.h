@@ -67,8 +67,6 @@ public:
     /// Where the current (or last) press went down, in the joystick's own space (canvas units,
     /// relative to its pivot).
     Vec2 BaseCenter() const { return _baseCenter; }
-    /// The handle's offset from the base's centre (canvas units).
-    Vec2 HandleOffset() const;
 
     /// The joystick catches the pointer anywhere over its rectangle.
     bool IsRaycastTarget() const override { return true; }

@@ -3,7 +3,7 @@
 // start of a boss level and the health bar it shows. Damage, the bar following him on the screen
 // and the coins at his defeat come with the actors.
 #include "engine/core/Component.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Slider.h"
 
 namespace Sources {

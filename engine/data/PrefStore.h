@@ -29,6 +29,7 @@ public:
     void FlushIfChanged();
     /// Writes the store now.
     void Flush();
+    bool IsDirty() const { return _dirty; }
 
 private:
     using Value = std::variant<int, std::string>;

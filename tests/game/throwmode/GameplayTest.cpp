@@ -197,7 +197,7 @@ protected:
     Gameplay gameplay{listener};
     Gameplay::References refs;
     Sources::HorizontalSelectorWidget* selector = nullptr;
-    engine::RoutineHost host;
+    engine::RoutineHost host{world.scheduler()};
 };
 
 TEST_F(ThrowRange, APickedForceBeginsAThrowAndLetsTheModeGoOn) {

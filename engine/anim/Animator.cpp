@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/anim/AnimationEventReceiver.h"
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ void Animator::SetController(std::string contentPath) {
     _controller.reset();
     if (!controller.empty()) {
         try {
-            _controller = AnimatorController::Load(controller);
+            _controller = AnimatorController::Load(gameObject()->world().app().contentPath, controller);
         } catch (const DataError& e) {
             Log::Error("Animator \"{}\": {}", gameObject()->name, e.what());
         }

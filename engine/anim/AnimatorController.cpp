@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/World.h"
 #include "engine/base/Errors.h"
 
 namespace engine {
@@ -300,10 +299,10 @@ AnimatorController AnimatorController::FromJson(const json& j, const std::string
     return c;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view contentPath) {
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& contentFolder, std::string_view contentPath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
     const std::string file =
-        (std::filesystem::path(World::Current().app().contentPath) / (std::string(contentPath) + ".json")).string();
+        (std::filesystem::path(contentFolder) / (std::string(contentPath) + ".json")).string();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
 
     std::ifstream in(file);

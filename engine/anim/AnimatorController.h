@@ -102,10 +102,10 @@ public:
     std::vector<AnimatorTransition> transitions;  // tried in this order
     int defaultState = 0;
 
-    /// The controller at a content path of the current world's content folder, read once per file
-    /// and shared; throws DataError naming the file (and the path inside it) when it is missing or
+    /// The controller at a content path under contentFolder, read once per file and shared; throws
+    /// DataError naming the file (and the path inside it) when it is missing or
     /// malformed.
-    static std::shared_ptr<const AnimatorController> Load(std::string_view contentPath);
+    static std::shared_ptr<const AnimatorController> Load(const std::string& contentFolder, std::string_view contentPath);
     /// Reads a controller from its JSON; errors are DataErrors naming `file` and the path inside it.
     static AnimatorController FromJson(const nlohmann::json& json, const std::string& file);
 

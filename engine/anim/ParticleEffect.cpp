@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 
 namespace engine {
 
-/// The current world's application, as game code reads it.
 class Application {
 public:
     /// The folder for the game's own files (session, preferences, cache).

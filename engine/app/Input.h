@@ -4,7 +4,6 @@
 
 namespace engine {
 
-/// The current world's input, as game code reads it.
 class Input {
 public:
     /// The primary pointer went down this frame.

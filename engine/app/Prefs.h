@@ -4,7 +4,6 @@
 
 namespace engine {
 
-/// The current world's preference store, as game code reads it.
 class Prefs {
 public:
     static int GetInt(const std::string& key, int fallback = 0);

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-/// The current world's shared random source, as game code reads it.
 class Random {
 public:
     static int Range(int a, int b);

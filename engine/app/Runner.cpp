@@ -10,6 +10,7 @@
 #include "engine/app/World.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/StateDump.h"
 
@@ -78,7 +79,7 @@ std::string RunFrames(World& world, const RunOptions& options, Platform& platfor
 
 void WriteDump(World& world, const std::string& path) {
     std::string error;
-    if (!WriteTextFileAtomic(path, DumpState(world).dump(2) + "\n", &error)) throw std::runtime_error(error);
+    if (!WriteTextFileAtomic(path, DumpState(world, world.resources()).dump(2) + "\n", &error)) throw std::runtime_error(error);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 
 namespace engine {
 
-/// The current world's clock, as game code reads it.
 class Time {
 public:
     /// Seconds of game time this frame; inside the physics step, the fixed step.

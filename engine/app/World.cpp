@@ -1,14 +1,15 @@
 #include "engine/app/World.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/base/Log.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/motion/Tween.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -16,25 +17,26 @@ namespace {
 World* g_current = nullptr;
 } // namespace
 
+template <class S, class... A>
+S* World::Make(A&&... args) {
+    auto system = std::make_shared<S>(std::forward<A>(args)...);
+    AddSystem(system);
+    return system.get();
+}
+
 World::World()
-    : _previous(g_current), _scheduler(_time), _persistent(std::make_unique<Scene>("persistent", -1, "")) {
+    : _previous(g_current), _resources(std::make_unique<Resources>(*this)),
+      _sceneManager(std::make_unique<SceneManager>(*this, *_resources)), _prefs(std::make_unique<PrefStore>()),
+      _physics(Make<PhysicsWorld>()), _tweens(Make<TweenManager>(time())), _ui(Make<UiSystem>(*this)),
+      _audio(Make<AudioSystem>(*this, *_resources)) {
     g_current = this;
-    _sceneManager = std::make_unique<SceneManager>(*this);
-    _resources = std::make_unique<Resources>(*this);
-    _prefs = std::make_unique<PrefStore>();
-    _tweens = std::make_unique<TweenManager>();
 }
 
 World::~World() {
     // Tear down without callbacks: the process (or test) is ending this world.
-    _tweens.reset();
-    _systems.clear();
-    for (auto& object : _objects)
-        for (auto& c : object->_components) _scheduler.StopAll(c->Id());
-    _components.clear();
-    _objects.clear();
-    _resources.reset();
+    TearDown();
     _sceneManager.reset();
+    _resources.reset();
     g_current = _previous;
 }
 
@@ -45,19 +47,30 @@ World& World::Current() {
 
 World* World::CurrentOrNull() { return g_current; }
 
+std::unique_ptr<Component> World::MakeComponentLike(const Component& original) const {
+    const ComponentType* type = ComponentRegistry::Instance().Find(typeid(original));
+    return type ? type->Create() : nullptr;
+}
+
+void World::CopyComponentFields(const Component& from, Component& to, const std::function<Object*(Object*)>& remap) const {
+    if (const ComponentType* type = ComponentRegistry::Instance().Find(typeid(from))) type->CopyFields(from, to, remap);
+}
+
 // ---- the frame ------------------------------------------------------------------------------------
 
 void World::Step(double realDelta) {
     // 1. Time.
-    double real = std::clamp(realDelta, 0.0, static_cast<double>(_time.maximumDeltaTime));
-    _time.frameCount += 1;
-    _time.unscaledDeltaTime = static_cast<float>(real);
-    _time.deltaTime = static_cast<float>(real * _time.timeScale);
-    _time.unscaledTime += real;
-    _time.time += real * _time.timeScale;
+    TimeState& clock = time();
+    double real = std::clamp(realDelta, 0.0, static_cast<double>(clock.maximumDeltaTime));
+    clock.frameCount += 1;
+    clock.unscaledDeltaTime = static_cast<float>(real);
+    clock.deltaTime = static_cast<float>(real * clock.timeScale);
+    clock.unscaledTime += real;
+    clock.time += real * clock.timeScale;
 
-    // 2. Input and application notifications.
+    // 2. Input and application notifications, then pointer routing.
     ApplyInput();
+    _ui->ProcessInput();
 
     // 3. Physics steps.
     RunFixedSteps();
@@ -67,27 +80,19 @@ void World::Step(double realDelta) {
     RunStarts();
 
     // 5. Update.
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) c->Update();
-    }
+    ForEachStarted(&Component::Update);
 
     // 6. Routines, then timers.
-    _scheduler.ResumeFrame();
-    _scheduler.FireTimers();
+    scheduler().ResumeFrame();
+    scheduler().FireTimers();
 
-    // 7. PostUpdate, then tweens and late systems.
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) c->PostUpdate();
-    }
-    _tweens->Advance(_time.deltaTime, _time.unscaledDeltaTime);
-    // Systems by index: one may be added while they are stepped (a service made on first use).
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateStep();
+    // 7. PostUpdate, then the systems' late step.
+    ForEachStarted(&Component::PostUpdate);
+    for (size_t i = 0; i < systems().size(); ++i) systems()[i]->LateStep();
 
     // 8. Render, then end-of-frame waits.
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->Render();
-    _scheduler.ResumeEndOfFrame();
+    for (size_t i = 0; i < systems().size(); ++i) systems()[i]->Render();
+    scheduler().ResumeEndOfFrame();
 
     // 9. Deferred destruction, then the preference store.
     DestroyPending();
@@ -97,7 +102,7 @@ void World::Step(double realDelta) {
 void World::ApplyInput() {
     _frameInput.swap(_queuedInput);
     _queuedInput.clear();
-    _input.BeginFrame(_frameInput);
+    input().BeginFrame(_frameInput);
     for (const InputEvent& e : _frameInput) {
         switch (e.type) {
         case InputEvent::Type::Focus: DeliverFocus(e.flag); break;
@@ -106,452 +111,49 @@ void World::ApplyInput() {
         default: break;
         }
     }
-    if (_app.quitRequested && !_app.isQuitting) DeliverQuit();
+    if (app().quitRequested && !app().isQuitting) DeliverQuit();
     _frameInput.clear();
 }
 
 void World::RunFixedSteps() {
+    TimeState& clock = time();
     int steps = 0;
-    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9 && steps < _time.maxFixedStepsPerFrame) {
-        _time.inFixedStep = true;
-        for (size_t i = 0, n = _components.size(); i < n; ++i) {
-            Component* c = _components[i];
-            if (c->_started && c->IsActiveAndEnabled()) c->PhysicsUpdate();
-        }
-        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->FixedStep(_time.fixedDeltaTime);
-        _time.inFixedStep = false;
-        _time.fixedTime += _time.fixedDeltaTime;
+    while (clock.fixedTime + clock.fixedDeltaTime <= clock.time + 1e-9 && steps < clock.maxFixedStepsPerFrame) {
+        clock.inFixedStep = true;
+        ForEachStarted(&Component::PhysicsUpdate);
+        for (size_t i = 0; i < systems().size(); ++i) systems()[i]->FixedStep(clock.fixedDeltaTime);
+        clock.inFixedStep = false;
+        clock.fixedTime += clock.fixedDeltaTime;
         ++steps;
     }
     // A long stall drops the steps beyond the cap instead of spiralling.
-    if (steps == _time.maxFixedStepsPerFrame && _time.fixedTime + _time.fixedDeltaTime <= _time.time)
-        _time.fixedTime = _time.time;
-}
-
-void World::RunStarts() {
-    std::vector<Ref<Component>> pending;
-    pending.swap(_pendingStart);
-    for (Ref<Component>& ref : pending) {
-        Component* c = ref.Get();
-        if (!c || c->_started) continue;
-        if (!c->IsActiveAndEnabled()) continue;  // starts when it is next enabled
-        c->_started = true;
-        c->Start();
-    }
+    if (steps == clock.maxFixedStepsPerFrame && clock.fixedTime + clock.fixedDeltaTime <= clock.time)
+        clock.fixedTime = clock.time;
 }
 
 // ---- application notifications ----------------------------------------------------------------
 
-template <class F>
-void World::ForEachComponent(F f) {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c->IsActiveAndEnabled()) f(c);
-    }
-}
-
 void World::DeliverFocus(bool hasFocus) {
-    _app.hasFocus = hasFocus;
-    ForEachComponent([&](Component* c) { c->OnApplicationFocus(hasFocus); });
-    _app.focusChanged.Raise(hasFocus);
+    ApplicationState& state = app();
+    state.hasFocus = hasFocus;
+    ForEachActive([&](Component* c) { c->OnApplicationFocus(hasFocus); });
+    state.focusChanged.Raise(hasFocus);
 }
 
 void World::DeliverPause(bool paused) {
-    _app.isPaused = paused;
-    ForEachComponent([&](Component* c) { c->OnApplicationPause(paused); });
-    _app.pauseChanged.Raise(paused);
+    ApplicationState& state = app();
+    state.isPaused = paused;
+    ForEachActive([&](Component* c) { c->OnApplicationPause(paused); });
+    state.pauseChanged.Raise(paused);
 }
 
 void World::DeliverQuit() {
-    if (_app.isQuitting) return;
-    _app.isQuitting = true;
-    ForEachComponent([&](Component* c) { c->OnApplicationQuit(); });
-    _app.quitting.Raise();
+    ApplicationState& state = app();
+    if (state.isQuitting) return;
+    state.isQuitting = true;
+    ForEachActive([&](Component* c) { c->OnApplicationQuit(); });
+    state.quitting.Raise();
     _prefs->Flush();
-}
-
-// ---- objects --------------------------------------------------------------------------------------
-
-GameObject* World::CreateDetached(std::string name) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::make_unique<Transform>()));
-    GameObject* raw = object.get();
-    _objects.push_back(std::move(object));
-    return raw;
-}
-
-GameObject* World::CreateObject(std::string name, Transform* parent) {
-    GameObject* object = CreateDetached(std::move(name));
-    GoLive(object, parent ? nullptr : activeScene(), parent);
-    return object;
-}
-
-void World::GoLive(GameObject* root, Scene* scene, Transform* parent) {
-    Link(root, scene, parent);
-    Awaken(root);
-}
-
-void World::GoLive(const std::vector<GameObject*>& roots, Scene* scene) {
-    for (GameObject* root : roots) Link(root, scene, nullptr);
-    for (GameObject* root : roots) Awaken(root);
-}
-
-void World::Link(GameObject* root, Scene* scene, Transform* parent) {
-    if (parent) {
-        root->_transform->_parent = parent;
-        parent->_children.push_back(root->_transform);
-    } else {
-        if (!scene) scene = activeScene();
-        root->_scene = scene;
-        scene->_roots.push_back(root);
-    }
-}
-
-void World::Awaken(GameObject* root) {
-    // Mark the whole tree live and register its components, then deliver OnCreate / OnEnable.
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        go->_live = true;
-        for (auto& c : go->_components)
-            if (!c->_live) {
-                c->_live = true;
-                _components.push_back(c.get());
-            }
-        for (auto it = go->_transform->_children.rbegin(); it != go->_transform->_children.rend(); ++it)
-            stack.push_back((*it)->gameObject());
-    }
-    RefreshActive(root);
-}
-
-void World::AttachComponent(GameObject* object, Component* component) {
-    component->_gameObject = object;
-    if (!object->_live) return;
-    component->_live = true;
-    _components.push_back(component);
-    if (object->_activeInHierarchy) {
-        component->_awoken = true;
-        component->OnCreate();
-        if (component->_enabled && object->_activeInHierarchy && !component->IsDestroyed()) Enable(component);
-    }
-}
-
-void World::SetComponentEnabled(Component* c, bool enabled) {
-    if (c->_enabled == enabled) return;
-    c->_enabled = enabled;
-    if (!c->_live || !c->_gameObject->_activeInHierarchy || c->IsDestroyed()) return;
-    if (enabled) Enable(c);
-    else Disable(c);
-}
-
-void World::Enable(Component* c) {
-    if (c->_enableDelivered) return;
-    c->_enableDelivered = true;
-    if (!c->_started) _pendingStart.push_back(c);
-    c->OnEnable();
-}
-
-void World::Disable(Component* c) {
-    if (!c->_enableDelivered) return;
-    c->_enableDelivered = false;
-    c->OnDisable();
-}
-
-void World::RefreshActive(GameObject* object) {
-    Transform* parent = object->_transform->_parent;
-    bool parentActive = parent ? parent->gameObject()->_activeInHierarchy : true;
-    Propagate(object, parentActive);
-}
-
-void World::Propagate(GameObject* go, bool parentActive) {
-    bool now = go->_live && !go->IsDestroyed() && parentActive && go->_activeSelf;
-    if (now != go->_activeInHierarchy) {
-        go->_activeInHierarchy = now;
-        std::vector<Ref<Component>> components;
-        for (auto& c : go->_components) components.emplace_back(c.get());
-        for (Ref<Component>& ref : components) {
-            Component* c = ref.Get();
-            if (!c) continue;
-            if (now) {
-                if (!go->_activeInHierarchy) break;  // deactivated again by a callback
-                if (!c->_awoken) {
-                    c->_awoken = true;
-                    c->OnCreate();
-                }
-                if (c->_enabled && go->_activeInHierarchy && !c->IsDestroyed()) Enable(c);
-            } else {
-                // A deactivated object's routines end; its timers stay.
-                _scheduler.StopRoutines(c->Id());
-                Disable(c);
-            }
-        }
-    }
-    std::vector<Ref<Transform>> children(go->_transform->_children.begin(), go->_transform->_children.end());
-    for (Ref<Transform>& child : children)
-        if (Transform* t = child.Get())
-            if (t->_parent == go->_transform) Propagate(t->gameObject(), go->_activeInHierarchy);
-}
-
-void World::MarkDestroyed(GameObject* go) {
-    if (go->IsDestroyed()) return;
-    go->Object::MarkDestroyed();
-    for (auto& c : go->_components) {
-        if (!c->IsDestroyed()) c->Object::MarkDestroyed();
-        _scheduler.StopAll(c->Id());
-    }
-    _tweens->KillTarget(go->_transform, false);
-    for (Transform* child : go->_transform->_children) MarkDestroyed(child->gameObject());
-}
-
-void World::Destroy(Object* object) {
-    if (!object || object->IsDestroyed()) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (!go->_live) {
-            Log::Warning("Destroy of template '{}' ignored", go->name);
-            return;
-        }
-        MarkDestroyed(go);
-        _pendingDestroyObjects.push_back(go);
-    } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) return Destroy(c->_gameObject);
-        c->Object::MarkDestroyed();
-        _scheduler.StopAll(c->Id());
-        _pendingDestroyComponents.push_back(c);
-    }
-    _destroyedSinceCompaction = true;
-}
-
-void World::FinalizeDestroy(Component* c) {
-    if (c->_live && c->_enableDelivered) {
-        c->_enableDelivered = false;
-        c->OnDisable();
-    }
-    if (c->_awoken) c->OnDestroy();
-    _scheduler.StopAll(c->Id());
-}
-
-void World::FinalizeDestroy(GameObject* go) {
-    for (auto& c : go->_components) FinalizeDestroy(c.get());
-    for (Transform* child : go->_transform->_children) FinalizeDestroy(child->gameObject());
-}
-
-void World::Unlink(GameObject* go) {
-    Transform* t = go->_transform;
-    if (t->_parent) {
-        std::erase(t->_parent->_children, t);
-        t->_parent = nullptr;
-    } else if (go->_scene) {
-        std::erase(go->_scene->_roots, go);
-        go->_scene = nullptr;
-    }
-}
-
-void World::DestroyPending() {
-    // Callbacks may destroy more; repeat until nothing is left (bounded, in case of a cycle).
-    for (int round = 0; round < 16 && (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()); ++round) {
-        std::vector<GameObject*> objects;
-        objects.swap(_pendingDestroyObjects);
-        std::vector<Component*> components;
-        components.swap(_pendingDestroyComponents);
-        for (Component* c : components) FinalizeDestroy(c);
-        for (GameObject* go : objects) FinalizeDestroy(go);
-        for (Component* c : components) {
-            auto& list = c->_gameObject->_components;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-            if (it == list.end()) continue;
-            std::erase(_components, c);
-            std::erase_if(_pendingStart, [&](const Ref<Component>& r) { return r.Id() == c->Id(); });
-            list.erase(it);
-        }
-        for (GameObject* go : objects) Unlink(go);
-    }
-    if (!_destroyedSinceCompaction) return;
-    _destroyedSinceCompaction = false;
-    std::erase_if(_components, [](Component* c) { return c->IsDestroyed(); });
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_live && go->IsDestroyed(); });
-}
-
-void World::FreeDetached(GameObject* root) {
-    if (!root || root->_live) return;
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        tree.push_back(go);
-        for (Transform* child : go->_transform->_children) stack.push_back(child->gameObject());
-    }
-    if (Transform* parent = root->_transform->_parent) std::erase(parent->_children, root->_transform);
-    for (GameObject* go : tree) go->Object::MarkDestroyed();
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return !go->_live && go->IsDestroyed(); });
-}
-
-void World::MakePersistent(GameObject* object) {
-    if (!object) return;
-    GameObject* root = object->_transform->root()->gameObject();
-    if (root != object) Log::Warning("MakePersistent only works for root objects; '{}' is kept with its root", object->name);
-    if (root->_scene == _persistent.get() || !root->_live) return;
-    Unlink(root);
-    root->_scene = _persistent.get();
-    _persistent->_roots.push_back(root);
-}
-
-void World::ReplaceLiveComponent(Component* old, Component* fresh) {
-    std::replace(_components.begin(), _components.end(), old, fresh);
-    _scheduler.StopAll(old->Id());
-}
-
-GameObject* World::Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map) {
-    GameObject* copy = CreateDetached(original->name);
-    const ComponentRegistry& registry = ComponentRegistry::Instance();
-    // A specialised transform (a UI rectangle) is copied as its own kind.
-    if (typeid(*original->_transform) != typeid(Transform))
-        if (const ComponentType* type = registry.Find(typeid(*original->_transform)))
-            copy->ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(type->Create().release())));
-    copy->tag = original->tag;
-    copy->layer = original->layer;
-    copy->_activeSelf = original->_activeSelf;
-    Transform* t = copy->_transform;
-    const Transform* o = original->_transform;
-    t->_localPosition = o->_localPosition;
-    t->_localRotation = o->_localRotation;
-    t->_localScale = o->_localScale;
-    map.emplace_back(const_cast<GameObject*>(original), copy);
-    map.emplace_back(const_cast<Transform*>(o), t);
-    for (size_t i = 1; i < original->_components.size(); ++i) {
-        const Component& from = *original->_components[i];
-        if (from.IsDestroyed()) continue;
-        const ComponentType* type = registry.Find(typeid(from));
-        if (!type) {
-            Log::Error("Instantiate: component {} of '{}' is not registered and is not copied", from.TypeName(), original->name);
-            continue;
-        }
-        std::unique_ptr<Component> made = type->Create();
-        made->_enabled = from._enabled;
-        made->_gameObject = copy;
-        map.emplace_back(const_cast<Component*>(&from), made.get());
-        copy->_components.push_back(std::move(made));
-    }
-    for (const Transform* child : o->_children) {
-        if (child->gameObject()->IsDestroyed()) continue;
-        GameObject* c = Clone(child->gameObject(), map);
-        c->_transform->_parent = t;
-        t->_children.push_back(c->_transform);
-    }
-    return copy;
-}
-
-GameObject* World::CopyTree(const GameObject* original) {
-    if (!original) throw ArgumentError("Instantiate: the original is missing");
-    std::vector<std::pair<Object*, Object*>> map;
-    GameObject* copy = Clone(original, map);
-    // Second pass: copy the fields, pointing references into the copied tree at the copies.
-    std::function<Object*(Object*)> remap = [&map](Object* target) -> Object* {
-        for (auto& [from, to] : map)
-            if (from == target) return to;
-        return target;
-    };
-    const ComponentRegistry& registry = ComponentRegistry::Instance();
-    for (auto& [from, to] : map) {
-        auto* source = dynamic_cast<Component*>(from);
-        if (!source) continue;  // plain transforms are not registered (Clone copied their pose)
-        if (const ComponentType* type = registry.Find(typeid(*source)))
-            type->CopyFields(*source, *static_cast<Component*>(to), remap);
-    }
-    return copy;
-}
-
-GameObject* World::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    GameObject* copy = CopyTree(original);
-    Link(copy, parent ? nullptr : activeScene(), parent);
-    if (worldPositionStays && original->_live)
-        copy->_transform->SetPositionAndRotation(original->_transform->position(), original->_transform->rotation());
-    Awaken(copy);
-    return copy;
-}
-
-GameObject* World::Instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
-    GameObject* copy = CopyTree(original);
-    Link(copy, parent ? nullptr : activeScene(), parent);
-    // Placed before going live, so OnCreate and OnEnable see the final pose.
-    copy->_transform->SetPositionAndRotation(position, rotation);
-    Awaken(copy);
-    return copy;
-}
-
-GameObject* World::Find(std::string_view nameOrPath) const {
-    size_t slash = nameOrPath.find('/');
-    std::string_view first = nameOrPath.substr(0, slash);
-    auto search = [&](const Scene& scene) -> GameObject* {
-        for (GameObject* root : scene._roots) {
-            if (root->IsDestroyed() || !root->_activeInHierarchy) continue;
-            if (slash == std::string_view::npos) {
-                if (root->name == nameOrPath) return root;
-                continue;
-            }
-            if (root->name != first) continue;
-            Transform* t = root->_transform->Find(nameOrPath.substr(slash + 1));
-            if (t && t->gameObject()->_activeInHierarchy) return t->gameObject();
-        }
-        return nullptr;
-    };
-    for (const auto& scene : _scenes)
-        if (GameObject* go = search(*scene)) return go;
-    if (GameObject* go = search(*_persistent)) return go;
-    if (slash != std::string_view::npos) return nullptr;
-    // A plain name also matches objects below the roots.
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->name == nameOrPath) return go.get();
-    return nullptr;
-}
-
-GameObject* World::FindWithTag(std::string_view tag) const {
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->tag == tag) return go.get();
-    return nullptr;
-}
-
-std::vector<GameObject*> World::LiveObjects() const {
-    std::vector<GameObject*> out;
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed()) out.push_back(go.get());
-    return out;
-}
-
-// ---- scenes ---------------------------------------------------------------------------------------
-
-Scene* World::activeScene() {
-    if (!_activeScene) {
-        if (_scenes.empty()) _scenes.push_back(std::make_unique<Scene>("Untitled", -1, ""));
-        _activeScene = _scenes.front().get();
-    }
-    return _activeScene;
-}
-
-void World::SetActiveScene(Scene* scene) {
-    if (scene && scene != _persistent.get()) _activeScene = scene;
-}
-
-Scene* World::AddScene(std::string name, int buildIndex, std::string path) {
-    _scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex, std::move(path)));
-    Scene* scene = _scenes.back().get();
-    if (!_activeScene) _activeScene = scene;
-    return scene;
-}
-
-void World::RemoveScene(Scene* scene) {
-    if (!scene || scene == _persistent.get()) return;
-    std::vector<GameObject*> roots = scene->_roots;
-    for (GameObject* root : roots) Destroy(root);
-    // The roots are unlinked at step 9; until then they still point at the scene, so detach them now.
-    for (GameObject* root : roots) root->_scene = nullptr;
-    scene->_roots.clear();
-    scene->isLoaded = false;
-    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == scene; });
-    if (it == _scenes.end()) return;
-    std::unique_ptr<Scene> owned = std::move(*it);
-    _scenes.erase(it);
-    if (_activeScene == scene) _activeScene = _scenes.empty() ? nullptr : _scenes.front().get();
 }
 
 } // namespace engine

@@ -3,8 +3,17 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/ObjectWorld.h"
 
 namespace engine {
+
+namespace {
+/// The audio of the world the file is read into.
+AudioSystem& Audio(LoadContext& ctx) {
+    if (!ctx.world) throw ctx.Error("sounds load only into a world");
+    return ctx.world->system<AudioSystem>();
+}
+} // namespace
 
 void Codec<std::shared_ptr<AudioClip>>::Read(const Json& v, std::shared_ptr<AudioClip>& out, LoadContext& ctx) {
     if (v.is_null()) {
@@ -13,7 +22,7 @@ void Codec<std::shared_ptr<AudioClip>>::Read(const Json& v, std::shared_ptr<Audi
     }
     if (!v.is_string()) ThrowWrongType(ctx, "a sound's content path or null", v);
     try {
-        out = AudioSystem::Of(World::Current()).LoadClip(v.get<std::string>());
+        out = Audio(ctx).LoadClip(v.get<std::string>());
     } catch (const DataError& e) {
         throw ctx.Error(e.what());
     }
@@ -38,7 +47,7 @@ void Codec<std::shared_ptr<AudioMixerGroup>>::Read(const Json& v, std::shared_pt
     const std::string groupName = text.substr(colon + 1);
     std::shared_ptr<AudioMixer> mixer;
     try {
-        mixer = AudioSystem::Of(World::Current()).LoadMixer(mixerPath);
+        mixer = Audio(ctx).LoadMixer(mixerPath);
     } catch (const DataError& e) {
         throw ctx.Error(e.what());
     }

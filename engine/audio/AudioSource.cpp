@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ void AudioSource::Reflect(Fields<AudioSource>& f) {
     f("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
 }
 
-AudioSystem& AudioSource::Audio() const { return AudioSystem::Of(gameObject()->world()); }
+AudioSystem& AudioSource::Audio() const { return gameObject()->world().system<AudioSystem>(); }
 
 bool AudioSource::CanPlay(const char* what) const {
     if (IsActiveAndEnabled()) return true;

@@ -7,35 +7,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
 
-namespace {
-/// Each world's audio system; an entry lives exactly as long as its system.
-std::map<const World*, AudioSystem*>& Systems() {
-    static std::map<const World*, AudioSystem*> systems;
-    return systems;
-}
-} // namespace
-
-AudioSystem& AudioSystem::Of(World& world) {
-    if (auto it = Systems().find(&world); it != Systems().end()) return *it->second;
-    auto system = std::make_shared<AudioSystem>(world);
-    world.AddSystem(system);
-    return *system;
-}
-
-AudioSystem::AudioSystem(World& world) : _world(world), _backend(std::make_unique<RecordingAudioBackend>(world.time())) {
-    Systems()[&world] = this;
+AudioSystem::AudioSystem(ObjectWorld& world, Resources& resources)
+    : _world(world), _resources(resources), _backend(std::make_unique<RecordingAudioBackend>(world.time())) {
     world.app().pauseChanged.Subscribe(this, &AudioSystem::OnApplicationPause);
 }
 
-AudioSystem::~AudioSystem() {
-    _world.app().pauseChanged.Unsubscribe(this, &AudioSystem::OnApplicationPause);
-    Systems().erase(&_world);
-}
+AudioSystem::~AudioSystem() { _world.app().pauseChanged.Unsubscribe(this, &AudioSystem::OnApplicationPause); }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     for (const Voice& v : _voices) _backend->Stop(v.backendVoice);
@@ -64,7 +47,7 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view contentPath) {
 
 std::shared_ptr<AudioMixer> AudioSystem::LoadMixer(std::string_view contentPath) {
     if (auto it = _mixers.find(contentPath); it != _mixers.end()) return it->second;
-    const std::string file = _world.resources().FilePath(contentPath);
+    const std::string file = _resources.FilePath(contentPath);
     std::optional<Json> json = ReadJsonFile(file);
     if (!json) throw DataError(file, "", "missing mixer file");
     auto mixer = AudioMixer::FromJson(*json, file, std::string(contentPath));

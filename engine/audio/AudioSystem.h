@@ -1,5 +1,5 @@
 #pragma once
-// AudioSystem: a world's audio. It holds the backend (a RecordingAudioBackend unless one is set:
+// AudioSystem: a world's audio (every world has one, made with it: engine/app/World.h). It holds the backend (a RecordingAudioBackend unless one is set:
 // windowed runs install SdlAudioBackend with SetBackend), the world's clips and mixers (each
 // loaded once per content path), and the voices sources have started. Each frame, after
 // PostUpdate, it hands the backend every gain that changed (a source's volume or mute, a group
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/World.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,16 +20,16 @@ namespace engine {
 class AudioClip;
 class AudioMixer;
 class AudioSource;
+class ObjectWorld;
+class Resources;
 
 class AudioSystem final : public WorldSystem {
 public:
     /// A voice as sources hold it; never reused, also across backends; 0 is none.
     using VoiceHandle = uint64_t;
 
-    /// The world's audio system, made (with a recording backend) and added to the world on first use.
-    static AudioSystem& Of(World& world);
-    /// Use Of: the world keeps its one audio system.
-    explicit AudioSystem(World& world);
+    /// The audio of world, with a recording backend; mixers load through resources.
+    AudioSystem(ObjectWorld& world, Resources& resources);
     ~AudioSystem() override;
 
     /// Replaces the backend (SdlAudioBackend for windowed runs); voices of the old one stop.
@@ -71,7 +71,8 @@ private:
     const Voice* Find(VoiceHandle handle) const;
     void OnApplicationPause(bool paused);
 
-    World& _world;
+    ObjectWorld& _world;
+    Resources& _resources;
     std::unique_ptr<AudioBackend> _backend;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clips;
     std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> _mixers;

@@ -40,7 +40,6 @@ public:
 
     /// Everything logged so far, oldest first.
     const std::vector<AudioLogEntry>& log() const { return _log; }
-    void ClearLog() { _log.clear(); }
     /// The voices playing now, oldest first.
     std::vector<VoiceId> Playing() const;
     /// A playing voice's gain (0 for a voice that is not playing).

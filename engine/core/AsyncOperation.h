@@ -12,14 +12,11 @@ class AsyncOperation {
 public:
     /// True once the work has completed.
     bool IsDone() const { return _done; }
-    /// Progress in [0, 1]; 1 once done.
-    float Progress() const { return _done ? 1.0f : _progress; }
     /// The failure text when the work cannot complete (the operation then never becomes done).
     const std::string& Error() const { return _error; }
     /// Raised once, when the operation completes.
     Event<AsyncOperation&> completed;
 
-    void SetProgress(float p) { _progress = p; }
     void Complete() {
         if (_done) return;
         _done = true;
@@ -29,7 +26,6 @@ public:
 
 private:
     bool _done = false;
-    float _progress = 0;
     std::string _error;
 };
 

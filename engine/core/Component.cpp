@@ -1,20 +1,14 @@
 #include "engine/core/Component.h"
 
-#include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/ComponentRegistry.h"
+#include "engine/core/ObjectWorld.h"
 
 namespace engine {
 
 Component::~Component() = default;
 
 Transform* Component::transform() const { return _gameObject->transform(); }
-
-std::string Component::TypeName() const {
-    if (const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*this))) return type->name;
-    return typeid(*this).name();
-}
 
 void Component::SetEnabled(bool enabled) { _gameObject->world().SetComponentEnabled(this, enabled); }
 

@@ -23,8 +23,6 @@ public:
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
-    /// The registered type name ("Launcher"), or the C++ type when unregistered.
-    std::string TypeName() const;
 
     bool enabled() const { return _enabled; }
     /// Enables or disables the component; OnEnable/OnDisable follow when its object is active.
@@ -87,7 +85,7 @@ protected:
 
 private:
     friend class GameObject;
-    friend class World;
+    friend class ObjectWorld;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string n, std::unique_ptr<Transform> transform)
+GameObject::GameObject(ObjectWorld& world, std::string n, std::unique_ptr<Transform> transform)
     : name(std::move(n)), _world(&world), _transform(transform.get()) {
     transform->_gameObject = this;
     _components.push_back(std::move(transform));
@@ -53,11 +53,5 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     _components.front() = std::move(replacement);  // frees the old transform
     return fresh;
 }
-
-GameObject* GameObject::Create(std::string name) { return World::Current().CreateObject(std::move(name)); }
-
-GameObject* GameObject::Find(std::string_view nameOrPath) { return World::Current().Find(nameOrPath); }
-
-GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
 
 } // namespace engine

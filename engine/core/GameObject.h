@@ -1,7 +1,7 @@
 #pragma once
 // GameObject: a named scene object with a tag, a layer, an active flag, a Transform and components.
-// Objects belong to the world; create them with World::CreateObject (or GameObject::Create) and end
-// them with World::Destroy. Hold Ref<GameObject> to keep track of one.
+// Objects belong to the world; create them with ObjectWorld::CreateObject and end them with
+// ObjectWorld::Destroy. Hold Ref<GameObject> to keep track of one.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +13,8 @@
 
 namespace engine {
 
+class ObjectWorld;
 class Scene;
-class World;
 
 class GameObject : public Object {
 public:
@@ -35,7 +35,7 @@ public:
     Transform* transform() const { return _transform; }
     /// The scene this object lives in (its root's scene); nullptr for templates.
     Scene* scene() const;
-    World& world() const { return *_world; }
+    ObjectWorld& world() const { return *_world; }
     /// True once the object is part of the running world (templates never are).
     bool IsLive() const { return _live; }
 
@@ -92,18 +92,10 @@ public:
         return nullptr;
     }
 
-    // ---- the current world's objects -------------------------------------------------------------
-    /// Creates a live, active object at the root of the active scene.
-    static GameObject* Create(std::string name);
-    /// The first active object with this name, or at this "/" path from a root ("Player/Hand").
-    static GameObject* Find(std::string_view nameOrPath);
-    /// The first active object with this tag.
-    static GameObject* FindWithTag(std::string_view tag);
-
 private:
-    friend class World;
+    friend class ObjectWorld;
     friend class Transform;
-    GameObject(World& world, std::string name, std::unique_ptr<Transform> transform);
+    GameObject(ObjectWorld& world, std::string name, std::unique_ptr<Transform> transform);
 
     Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
     template <class T>
@@ -114,7 +106,7 @@ private:
             child->gameObject()->template CollectInChildren<T>(out, includeInactive);
     }
 
-    World* _world;
+    ObjectWorld* _world;
     Scene* _scene = nullptr;  // set on roots only
     Transform* _transform;
     std::vector<std::unique_ptr<Component>> _components;

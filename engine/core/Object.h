@@ -20,7 +20,7 @@ protected:
     Object();
 
 private:
-    friend class World;
+    friend class ObjectWorld;
     void MarkDestroyed();
     ObjectId _id;
     bool _destroyed = false;

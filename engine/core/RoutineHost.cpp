@@ -1,10 +1,6 @@
 #include "engine/core/RoutineHost.h"
 
-#include "engine/app/World.h"
-
 namespace engine {
-
-RoutineHost::RoutineHost() : _scheduler(&World::Current().scheduler()) {}
 
 RoutineHost::~RoutineHost() { _scheduler->StopAll(Id()); }
 

@@ -11,8 +11,6 @@ namespace engine {
 
 class RoutineHost : public Object {
 public:
-    /// A host whose routines run on the current world's scheduler.
-    RoutineHost();
     explicit RoutineHost(Scheduler& scheduler) : _scheduler(&scheduler) {}
     ~RoutineHost() override;
 

@@ -22,7 +22,7 @@ public:
     int rootCount() const { return static_cast<int>(_roots.size()); }
 
 private:
-    friend class World;
+    friend class ObjectWorld;
     friend class Transform;
     std::vector<GameObject*> _roots;
 };

@@ -59,10 +59,6 @@ void Scheduler::StopAll(ObjectId owner) {
         if (timer.owner == owner) timer.cancelled = true;
 }
 
-bool Scheduler::IsRunning(const Routine& routine) const {
-    return std::any_of(_runs.begin(), _runs.end(),
-                       [&](const auto& run) { return !run->stopped && run->root == routine; });
-}
 
 size_t Scheduler::RunningCount() const {
     return static_cast<size_t>(std::count_if(_runs.begin(), _runs.end(), [](const auto& r) { return !r->stopped; }));

@@ -46,8 +46,6 @@ public:
     void StopAll(ObjectId owner);
     /// Stops every routine of owner, keeping its timers.
     void StopRoutines(ObjectId owner);
-    /// True while routine runs as a started routine (of any owner).
-    bool IsRunning(const Routine& routine) const;
     size_t RunningCount() const;
 
     /// Calls fn once after seconds of game time (never before the next frame).

@@ -75,8 +75,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class World;
-    std::vector<Transform*>& Siblings() const;
+    friend class ObjectWorld;
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};

@@ -31,6 +31,11 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) const {
     return it == _byType.end() ? nullptr : it->second;
 }
 
+std::string ComponentRegistry::TypeName(const Component& component) const {
+    const ComponentType* type = Find(typeid(component));
+    return type ? type->name : typeid(component).name();
+}
+
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, type] : _byName) names.push_back(name);

@@ -53,6 +53,8 @@ public:
     const ComponentType* Find(std::string_view name) const;
     /// The registered type of a component class, or nullptr.
     const ComponentType* Find(const std::type_info& type) const;
+    /// The registered name of a component's type ("Launcher"), or its C++ type when unregistered.
+    std::string TypeName(const Component& component) const;
     std::vector<std::string> Names() const;
 
 private:

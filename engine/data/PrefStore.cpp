@@ -64,11 +64,6 @@ void PrefStore::DeleteKey(const std::string& key) {
     if (_values.erase(key) != 0) _dirty = true;
 }
 
-void PrefStore::DeleteAll() {
-    if (_values.empty()) return;
-    _values.clear();
-    _dirty = true;
-}
 
 void PrefStore::FlushIfChanged() {
     if (_dirty) Flush();

@@ -24,7 +24,6 @@ public:
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
     /// Writes the store now if it changed since the last write.
     void FlushIfChanged();

@@ -1,12 +1,14 @@
 #include "engine/data/RecordContext.h"
 
 #include "engine/data/LoadHelpers.h"
+#include "engine/data/Resources.h"
 
 namespace engine {
 
 RecordContext::RecordContext(std::string f, Resources* resources, bool isStrict) : _resources(resources) {
     file = std::move(f);
     strict = isStrict;
+    world = resources ? &resources->world() : nullptr;
 }
 
 void RecordContext::ResolveReference(const Json& value, const std::function<Object*(Object*)>& pick, const char* wanted,

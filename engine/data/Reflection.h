@@ -31,6 +31,8 @@
 
 namespace engine {
 
+class ObjectWorld;
+
 /// JSON that keeps members in the order written: records are written in declared field order.
 using Json = nlohmann::ordered_json;
 /// Maps an object of a copied tree to its copy (anything else to itself).
@@ -52,6 +54,9 @@ public:
     std::string path;
     /// False for lenient reading (stored records): unknown members are skipped, not errors.
     bool strict = true;
+    /// The world the read objects belong to, for fields that load through its systems (sounds);
+    /// nullptr when the file is read outside a world.
+    ObjectWorld* world = nullptr;
 };
 
 /// What a field needs when it is written (the state dump names referenced objects).

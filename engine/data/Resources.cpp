@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/SceneLoader.h"
@@ -14,7 +14,7 @@ namespace {
 std::string ResourcePath(std::string_view path) { return "resources/" + std::string(path); }
 } // namespace
 
-Resources::Resources(World& world) : _world(world) {}
+Resources::Resources(ObjectWorld& world) : _world(world) {}
 
 Resources::~Resources() = default;
 
@@ -59,7 +59,7 @@ GameObject* Resources::Template(std::string_view contentPath) {
     _loading.push_back(Loading{path, nullptr});
     GameObject* root = nullptr;
     try {
-        SceneLoader loader(_world, file);
+        SceneLoader loader(_world, *this, file);
         root = loader.BuildTemplate(*json);
         _loading.back().root = root;  // its own references may name it from here on
         loader.ResolveReferences();

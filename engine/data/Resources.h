@@ -15,13 +15,15 @@
 
 namespace engine {
 
-class World;
 class GameObject;
+class ObjectWorld;
 
 class Resources {
 public:
-    explicit Resources(World& world);
+    explicit Resources(ObjectWorld& world);
     ~Resources();
+    /// The world the templates are made in.
+    ObjectWorld& world() const { return _world; }
 
     /// The JSON of <content>/resources/<path>.json, or nothing when there is no such file.
     std::optional<Json> LoadJson(std::string_view path);
@@ -50,7 +52,7 @@ public:
 private:
     /// Reads a record from a resource file (the JSON and the context that resolves its references).
     void ReadRecordFile(std::string_view path, const std::function<void(const Json&, LoadContext&)>& read);
-    World& _world;
+    ObjectWorld& _world;
     struct Loading {
         std::string path;
         GameObject* root = nullptr;  // set once its objects are built

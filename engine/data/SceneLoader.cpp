@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/LoadHelpers.h"
@@ -55,7 +55,10 @@ void ReadMember(const Json& entry, const char* member, T& out, LoadContext& ctx)
 
 } // namespace
 
-SceneLoader::SceneLoader(World& world, std::string f) : _world(world) { file = std::move(f); }
+SceneLoader::SceneLoader(ObjectWorld& w, Resources& resources, std::string f) : _world(w), _resources(resources) {
+    file = std::move(f);
+    world = &w;
+}
 
 SceneLoader::~SceneLoader() {
     for (GameObject* root : _roots) _world.FreeDetached(root);
@@ -87,7 +90,7 @@ void SceneLoader::BuildSceneTemplate(const Json& value) {
     PathScope scope(*this, "template");
     if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
     const std::string contentPath = value.get<std::string>();
-    Resources& resources = _world.resources();
+    Resources& resources = _resources;
     if (!resources.Exists(contentPath)) throw Error("missing scene template file " + resources.FilePath(contentPath));
     // The template's objects become this scene's first objects; errors inside name the template's
     // file. Its references are resolved before the scene's overrides replace any field that holds them.
@@ -144,7 +147,7 @@ GameObject* SceneLoader::CopyTemplate(const Json& entry) {
     PathScope scope(*this, "template");
     const Json& value = entry["template"];
     if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
-    return _world.CopyTree(UseTemplate(_world.resources(), value.get<std::string>(), *this));
+    return _world.CopyTree(UseTemplate(_resources, value.get<std::string>(), *this));
 }
 
 void SceneLoader::ReadProperties(GameObject* go, const Json& entry) {
@@ -268,7 +271,7 @@ void SceneLoader::ResolveReferences() {
     for (const PendingReference& ref : references) {
         PathGuard at(*this, ref.path);
         if (!ref.value.is_string()) {
-            ref.assign(TemplateReference(_world.resources(), ref.value, ref.pick, ref.wanted, *this));
+            ref.assign(TemplateReference(_resources, ref.value, ref.pick, ref.wanted, *this));
             continue;
         }
         std::string text = ref.value.get<std::string>();
@@ -276,7 +279,7 @@ void SceneLoader::ResolveReferences() {
         Object* target = ref.pick(named);
         if (!target) {
             auto* component = dynamic_cast<Component*>(named);
-            std::string what = component ? "it names a " + component->TypeName() + ", not a " + KindName(ref.wanted)
+            std::string what = component ? "it names a " + ComponentRegistry::Instance().TypeName(*component) + ", not a " + KindName(ref.wanted)
                                          : "\"" + text + "\" has no " + KindName(ref.wanted);
             throw Error("broken reference \"" + text + "\": " + what);
         }

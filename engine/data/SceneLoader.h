@@ -17,13 +17,14 @@
 namespace engine {
 
 class GameObject;
+class ObjectWorld;
+class Resources;
 class Transform;
-class World;
 
 class SceneLoader final : public LoadContext {
 public:
-    /// A loader for one file (its name is used in errors).
-    SceneLoader(World& world, std::string file);
+    /// A loader for one file (its name is used in errors); templates come from resources.
+    SceneLoader(ObjectWorld& world, Resources& resources, std::string file);
     ~SceneLoader() override;
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
@@ -68,7 +69,8 @@ private:
     void CheckMembers(const Json& entry, std::initializer_list<const char*> allowed);
     Object* Lookup(const std::string& text);
 
-    World& _world;
+    ObjectWorld& _world;
+    Resources& _resources;
     std::vector<GameObject*> _roots;
     std::vector<PendingReference> _references;
 };

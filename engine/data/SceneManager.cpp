@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/base/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
@@ -31,7 +31,7 @@ struct SceneManager::Pending {
     bool finished = false;
 };
 
-SceneManager::SceneManager(World& world) : _world(world) {}
+SceneManager::SceneManager(ObjectWorld& world, Resources& resources) : _world(world), _resources(resources) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -125,10 +125,10 @@ void SceneManager::CompletePending() {
 
 Scene* SceneManager::Build(int buildIndex, LoadSceneMode mode, AsyncOperation* op) {
     const std::string contentPath = _buildList[static_cast<size_t>(buildIndex)];
-    std::string file = _world.resources().FilePath(contentPath);
+    std::string file = _resources.FilePath(contentPath);
     std::optional<Json> json = ReadJsonFile(file);
     if (!json) throw DataError(file, "", "missing scene file");
-    SceneLoader loader(_world, file);
+    SceneLoader loader(_world, _resources, file);
     std::string name = loader.BuildScene(*json, std::filesystem::path(contentPath).filename().string());
     loader.ResolveReferences();
     std::vector<GameObject*> roots = loader.Release();

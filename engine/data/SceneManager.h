@@ -20,14 +20,16 @@
 
 namespace engine {
 
-class World;
+class ObjectWorld;
+class Resources;
 class Scene;
 
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
 public:
-    explicit SceneManager(World& world);
+    /// Loads into world, scene files and templates through resources.
+    SceneManager(ObjectWorld& world, Resources& resources);
     ~SceneManager();
 
     /// Sets the build list: content paths of scene files by scene number ("scenes/Boot").
@@ -75,7 +77,8 @@ private:
     /// "scene N is not in the build list (K scenes)".
     std::string NotInBuildList(int buildIndex) const;
     std::string BuildListFile() const;
-    World& _world;
+    ObjectWorld& _world;
+    Resources& _resources;
     std::vector<std::string> _buildList;
     std::vector<std::unique_ptr<Pending>> _pending;
 };

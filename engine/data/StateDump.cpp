@@ -1,6 +1,6 @@
 #include "engine/data/StateDump.h"
 
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
@@ -75,8 +75,8 @@ Json DumpScene(const Scene& scene, bool active, DumpContext& ctx) {
 
 } // namespace
 
-Json DumpState(World& world) {
-    DumpContext ctx(world.resources());
+Json DumpState(ObjectWorld& world, const Resources& resources) {
+    DumpContext ctx(resources);
     // Asking for the active scene with none loaded would make one: only ask when some are.
     const Scene* active = world.scenes().empty() ? nullptr : world.activeScene();
     Json scenes = Json::array();

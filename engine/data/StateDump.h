@@ -9,9 +9,10 @@
 
 namespace engine {
 
-class World;
+class ObjectWorld;
+class Resources;
 
-/// The live scene graph of the world.
-Json DumpState(World& world);
+/// The live scene graph of the world (templates named by their content paths in resources).
+Json DumpState(ObjectWorld& world, const Resources& resources);
 
 } // namespace engine

@@ -6,8 +6,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 
 namespace engine {
@@ -22,14 +22,14 @@ void Camera::Reflect(Fields<Camera>& f) {
     f("depth", &Camera::depth);
 }
 
-Camera* Camera::main() {
-    for (Camera* camera : World::Current().FindAll<Camera>())
+Camera* Camera::main(const ObjectWorld& world) {
+    for (Camera* camera : world.FindAll<Camera>())
         if (camera->enabled() && camera->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = World::Current().FindAll<Camera>();
+std::vector<Camera*> Camera::allCameras(const ObjectWorld& world) {
+    std::vector<Camera*> cameras = world.FindAll<Camera>();
     std::erase_if(cameras, [](const Camera* c) { return !c->enabled(); });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

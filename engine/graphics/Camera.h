@@ -26,13 +26,12 @@ namespace engine {
 
 template <class C>
 class Fields;
+class ObjectWorld;
 
 /// A half-line in world space: origin and unit direction.
 struct Ray {
     Vec3 origin{0};
     Vec3 direction{0, 0, 1};
-    /// The point `distance` world units along the ray.
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 class Camera : public Component {
@@ -48,12 +47,11 @@ public:
     /// Declares the designer fields listed above.
     static void Reflect(Fields<Camera>& f);
 
-    /// The first enabled camera on an active object tagged "MainCamera" in the current world, or
-    /// nullptr.
-    static Camera* main();
-    /// Every enabled camera on an active object of the current world, by depth (ties in creation
-    /// order): the order a renderer draws them in.
-    static std::vector<Camera*> allCameras();
+    /// The first enabled camera on an active object tagged "MainCamera" in world, or nullptr.
+    static Camera* main(const ObjectWorld& world);
+    /// Every enabled camera on an active object of world, by depth (ties in creation order): the
+    /// order a renderer draws them in.
+    static std::vector<Camera*> allCameras(const ObjectWorld& world);
 
     /// Width over height of the screen this camera draws to (pixels / pixels).
     float aspect() const;

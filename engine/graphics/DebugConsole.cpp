@@ -4,8 +4,8 @@
 #include <deque>
 #include <vector>
 
-#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/graphics/LogHistory.h"
 #include "engine/graphics/LogRing.h"

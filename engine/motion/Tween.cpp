@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/app/World.h"
 #include "engine/base/Errors.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -51,6 +50,9 @@ std::string Number(float value) {
 }
 
 bool TargetGone(const TweenState& s) { return s.target.Id() && !s.target; }
+
+/// Neither completed nor killed, and its target (if it has one) still there.
+bool Live(const TweenState& s) { return s.active && !TargetGone(s); }
 
 Transform* TransformOf(const TweenState& s) { return static_cast<Transform*>(s.target.Get()); }
 
@@ -140,10 +142,10 @@ bool Step(TweenState& s, float dt) {
 }
 
 Routine WaitWhileActive(std::shared_ptr<const TweenState> state) {
-    while (state && state->active) co_await WaitEndOfFrame();
+    while (state && Live(*state)) co_await WaitEndOfFrame();
 }
 
-bool Targets(const TweenState& s, const Object* target) { return target && s.active && s.target.Id() == target->Id(); }
+bool Targets(const TweenState& s, const Object* target) { return target && Live(s) && s.target.Id() == target->Id(); }
 
 } // namespace
 
@@ -181,8 +183,8 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 }
 
 void Tween::Kill(bool complete) {
-    if (!_state || !_state->active) return;
-    if (!complete || TargetGone(*_state)) {
+    if (!_state || !Live(*_state)) return;
+    if (!complete) {
         _state->active = false;
         return;
     }
@@ -198,7 +200,7 @@ void Tween::Play() {
     if (_state) _state->playing = true;
 }
 
-bool Tween::IsActive() const { return _state && _state->active; }
+bool Tween::IsActive() const { return _state && Live(*_state); }
 
 bool Tween::IsPlaying() const { return IsActive() && _state->playing; }
 
@@ -208,10 +210,11 @@ Routine Tween::WaitForCompletion() const { return WaitWhileActive(_state); }
 
 // ---- TweenManager -------------------------------------------------------------------------------
 
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager(const TimeState& time) : _time(time) {}
 TweenManager::~TweenManager() = default;
 
-std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind, Object* target, float duration) {
+std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind, Object* target, float duration, Vec3 to,
+                                              Quat toRotation) {
     if (kind != TweenKind::Float && !target) throw ArgumentError(std::string("Tweens::") + maker + ": the transform is null");
     if (!(duration >= 0))
         throw ArgumentError(std::string("Tweens::") + maker + ": duration " + Number(duration) + " s must be 0 or more");
@@ -219,36 +222,28 @@ std::shared_ptr<TweenState> TweenManager::Add(const char* maker, TweenKind kind,
     state->kind = kind;
     state->target.Reset(target);
     state->duration = duration;
+    state->to = to;
+    state->toRotation = glm::normalize(toRotation);
     _tweens.push_back(state);
     return state;
 }
 
 Tween TweenManager::Move(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("Move", TweenKind::Position, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("Move", TweenKind::Position, transform, duration, to));
 }
 
 Tween TweenManager::LocalMove(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("LocalMove", TweenKind::LocalPosition, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("LocalMove", TweenKind::LocalPosition, transform, duration, to));
 }
 
 Tween TweenManager::Rotate(Transform* transform, Quat to, float duration) {
-    auto state = Add("Rotate", TweenKind::Rotation, transform, duration);
-    state->toRotation = glm::normalize(to);
-    return Tween(state);
+    return Tween(Add("Rotate", TweenKind::Rotation, transform, duration, Vec3(0), to));
 }
 
-Tween TweenManager::Rotate(Transform* transform, Vec3 eulerTo, float duration) {
-    return Rotate(transform, Euler(eulerTo), duration);
-}
+Tween TweenManager::Rotate(Transform* transform, Vec3 eulerTo, float duration) { return Rotate(transform, Euler(eulerTo), duration); }
 
 Tween TweenManager::LocalRotate(Transform* transform, Quat to, float duration) {
-    auto state = Add("LocalRotate", TweenKind::LocalRotation, transform, duration);
-    state->toRotation = glm::normalize(to);
-    return Tween(state);
+    return Tween(Add("LocalRotate", TweenKind::LocalRotation, transform, duration, Vec3(0), to));
 }
 
 Tween TweenManager::LocalRotate(Transform* transform, Vec3 eulerTo, float duration) {
@@ -256,18 +251,15 @@ Tween TweenManager::LocalRotate(Transform* transform, Vec3 eulerTo, float durati
 }
 
 Tween TweenManager::Scale(Transform* transform, Vec3 to, float duration) {
-    auto state = Add("Scale", TweenKind::LocalScale, transform, duration);
-    state->to = to;
-    return Tween(state);
+    return Tween(Add("Scale", TweenKind::LocalScale, transform, duration, to));
 }
 
 Tween TweenManager::Float(Object* target, std::function<float()> get, std::function<void(float)> set, float to,
                           float duration) {
     if (!get || !set) throw ArgumentError("Tweens::Float: the getter and the setter must both be given");
-    auto state = Add("Float", TweenKind::Float, target, duration);
+    auto state = Add("Float", TweenKind::Float, target, duration, Vec3(to, 0, 0));
     state->get = std::move(get);
     state->set = std::move(set);
-    state->to.x = to;
     return Tween(state);
 }
 
@@ -278,7 +270,7 @@ void TweenManager::Advance(float deltaTime, float unscaledDeltaTime) {
         TweenState& s = *_tweens[i];
         if (Step(s, s.ignoreTimeScale ? unscaledDeltaTime : deltaTime)) RunCallback(s);
     }
-    std::erase_if(_tweens, [](const std::shared_ptr<TweenState>& s) { return !s->active; });
+    std::erase_if(_tweens, [](const std::shared_ptr<TweenState>& s) { return !Live(*s); });
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
@@ -314,7 +306,7 @@ int TweenManager::PlayTarget(const Object* target) {
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenState>& s) { return s->active; }));
+        std::count_if(_tweens.begin(), _tweens.end(), [](const std::shared_ptr<TweenState>& s) { return Live(*s); }));
 }
 
 } // namespace engine

@@ -5,20 +5,23 @@
 //   Tweens::Move(door, {0, 3, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([] { ... });
 //   co_await Tweens::Rotate(lid, Vec3{0, 90, 0}, 1).SetDelay(0.2f).WaitForCompletion();
 //
-// The world owns one TweenManager and advances it once per frame, after PostUpdate. A tween
-// starts on the first advance after it was made (or after its delay): that is when it reads its
-// start value. It runs on game time unless SetUpdate(true) puts it on real time. The default
-// ease is Ease::OutQuad. On completion the end value is set exactly, then the completion callback
-// runs (inside the advance; it may start or kill tweens). A tween whose target was destroyed ends
-// silently, without its callback. Finished and killed tweens are gone: they never play again.
+// Every world has one TweenManager, made with it (engine/app/World.h); it advances once per frame in
+// its late step, after PostUpdate. A tween starts on the first advance after it was made (or after
+// its delay): that is when it reads its start value. It runs on game time unless SetUpdate(true)
+// puts it on real time. The default ease is Ease::OutQuad. On completion the end value is set
+// exactly, then the completion callback runs (inside the advance; it may start or kill tweens). A
+// tween whose target is destroyed is inactive from that moment and ends silently, without its
+// callback. Finished and killed tweens are gone: they never play again.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/math/Easing.h"
 #include "engine/math/Math.h"
+#include "engine/state/TimeState.h"
 
 namespace engine {
 
@@ -85,10 +88,11 @@ private:
 
 /// The tweens of one world; the world advances it every frame. Every maker throws ArgumentError
 /// for a null transform (or getter/setter) and for a negative or NaN duration (seconds).
-class TweenManager {
+class TweenManager final : public WorldSystem {
 public:
-    TweenManager();
-    ~TweenManager();
+    /// Tweens on the clock of one world.
+    explicit TweenManager(const TimeState& time);
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -113,6 +117,8 @@ public:
     /// Advances every playing tween by deltaTime (game-time tweens) or unscaledDeltaTime (real-time
     /// tweens), in seconds; tweens made during the advance first advance on the next one.
     void Advance(float deltaTime, float unscaledDeltaTime);
+    /// Advances by this frame's deltas.
+    void LateStep() override { Advance(_time.deltaTime, _time.unscaledDeltaTime); }
     /// Kills every active tween of target (completing them first when complete); returns how many.
     int KillTarget(const Object* target, bool complete);
     /// Pauses every active tween of target; returns how many were playing.
@@ -123,7 +129,10 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    std::shared_ptr<TweenState> Add(const char* maker, TweenKind kind, Object* target, float duration);
+    /// A new tween towards to (positions, scales, a float's x) or toRotation, after the makers' checks.
+    std::shared_ptr<TweenState> Add(const char* maker, TweenKind kind, Object* target, float duration, Vec3 to,
+                                    Quat toRotation = Quat(1, 0, 0, 0));
+    const TimeState& _time;
     std::vector<std::shared_ptr<TweenState>> _tweens;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +19,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    PhysicsWorld::Of(gameObject()->world()).scene().Add(*this);
+    gameObject()->world().system<PhysicsWorld>().scene().Add(*this);
 }
 
 void Collider::OnDisable() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -197,7 +198,7 @@ void PhysicsScene::CheckFields(ColliderRecord& record, const ColliderShape& shap
     record.checked = true;
     record.checkedShape = shape;
     std::string problem = record.collider->FieldProblem();
-    if (!problem.empty()) Log::Error("{} on '{}': {}", record.collider->TypeName(), record.collider->gameObject()->name, problem);
+    if (!problem.empty()) Log::Error("{} on '{}': {}", ComponentRegistry::Instance().TypeName(*record.collider), record.collider->gameObject()->name, problem);
 }
 
 void PhysicsScene::SyncBodies() {

@@ -1,35 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-
 #include "engine/physics/PhysicsScene.h"
 
 namespace engine {
 
-namespace {
-/// Every PhysicsWorld alive, so that a world's can be found from the world.
-std::vector<PhysicsWorld*>& Alive() {
-    static std::vector<PhysicsWorld*> worlds;
-    return worlds;
-}
-} // namespace
+PhysicsWorld::PhysicsWorld() : _scene(std::make_unique<PhysicsScene>()) {}
 
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-    if (PhysicsWorld* found = Find(world)) return *found;
-    auto created = std::shared_ptr<PhysicsWorld>(new PhysicsWorld(world));
-    world.AddSystem(created);
-    return *created;
-}
-
-PhysicsWorld* PhysicsWorld::Find(const World& world) {
-    for (PhysicsWorld* physics : Alive())
-        if (&physics->_world == &world) return physics;
-    return nullptr;
-}
-
-PhysicsWorld::PhysicsWorld(World& world) : _world(world), _scene(std::make_unique<PhysicsScene>()) { Alive().push_back(this); }
-
-PhysicsWorld::~PhysicsWorld() { std::erase(Alive(), this); }
+PhysicsWorld::~PhysicsWorld() = default;
 
 Vec3 PhysicsWorld::gravity() const { return _scene->gravity(); }
 void PhysicsWorld::SetGravity(Vec3 gravity) { _scene->SetGravity(gravity); }

@@ -3,8 +3,7 @@
 // transforms moved by code are copied into the simulation, the simulation advances by the step,
 // dynamic bodies' poses are written back into their transforms, and then trigger and collision
 // callbacks are delivered in a fixed order (by the order in which the colliders entered the
-// simulation). A world gets its physics the first time a collider or rigid body goes live (or when
-// Of is called); scenes without physics pay nothing.
+// simulation). Every world has one, made with it (engine/app/World.h).
 //
 // The same inputs give the same results bit for bit.
 #include <limits>
@@ -12,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/app/World.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -27,11 +26,7 @@ public:
     /// Layers run from 0 to LayerCount - 1.
     static constexpr int LayerCount = 32;
 
-    /// The physics of world, created and added to it as a system on first use.
-    static PhysicsWorld& Of(World& world);
-    /// The physics of world, or nullptr when it has none yet.
-    static PhysicsWorld* Find(const World& world);
-
+    PhysicsWorld();
     ~PhysicsWorld() override;
 
     /// Acceleration of gravity in units/s²; (0, -9.81, 0) unless changed.
@@ -58,8 +53,6 @@ public:
     PhysicsScene& scene() { return *_scene; }
 
 private:
-    explicit PhysicsWorld(World& world);
-    World& _world;
     std::unique_ptr<PhysicsScene> _scene;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -56,7 +57,7 @@ void Rigidbody::MovePosition(Vec3 position) { _movePosition = position; }
 
 void Rigidbody::MoveRotation(Quat rotation) { _moveRotation = glm::normalize(rotation); }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(gameObject()->world()).scene().Add(*this); }
+void Rigidbody::OnEnable() { gameObject()->world().system<PhysicsWorld>().scene().Add(*this); }
 
 void Rigidbody::OnDisable() {
     if (_scene) _scene->Remove(*this);

@@ -42,7 +42,7 @@ void GlRenderer::Render() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (Camera* camera : Camera::allCameras()) {
+    for (Camera* camera : Camera::allCameras(_world)) {
         if (_stats.cameras == 0) {
             const Color& bg = camera->backgroundColor;
             glClearColor(bg.r, bg.g, bg.b, 1);

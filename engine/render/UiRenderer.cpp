@@ -22,7 +22,7 @@ UiRenderer::UiRenderer(TextureCache& textures, TextCache& texts, TriangleBatch& 
 
 void UiRenderer::Draw(World& world, int width, int height, int frame, RenderStats& stats) {
     _graphics.clear();
-    UiSystem::Of(world).CollectGraphics(_graphics);
+    world.ui().CollectGraphics(_graphics);
     if (_graphics.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/app/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -48,11 +48,9 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::OnCreate() { RequireRectTransform(gameObject()); }
 
-void Canvas::OnEnable() { UiSystem::Of(gameObject()->world()).AddCanvas(this); }
+void Canvas::OnEnable() { gameObject()->world().system<UiSystem>().AddCanvas(this); }
 
-void Canvas::OnDisable() { UiSystem::Of(gameObject()->world()).RemoveCanvas(this); }
-
-void Canvas::Update() { UiSystem::Of(gameObject()->world()).ProcessInput(); }
+void Canvas::OnDisable() { gameObject()->world().system<UiSystem>().RemoveCanvas(this); }
 
 } // namespace engine
 

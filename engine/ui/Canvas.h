@@ -52,8 +52,6 @@ public:
     void OnEnable() override;
     /// Leaves the UI system's canvases.
     void OnDisable() override;
-    /// Routes this frame's pointer input (once per frame, whichever canvas comes first).
-    void Update() override;
 };
 
 } // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -21,26 +20,15 @@ void DynamicJoystick::Reflect(Fields<DynamicJoystick>& f) {
     f("handle", &DynamicJoystick::handle);
 }
 
-void DynamicJoystick::Route() const { UiSystem::Of(gameObject()->world()).ProcessInput(); }
-
 float DynamicJoystick::Horizontal() const {
-    Route();
     return snapX ? Snap(_input.x, true) : _input.x;
 }
 
 float DynamicJoystick::Vertical() const {
-    Route();
     return snapY ? Snap(_input.y, false) : _input.y;
 }
 
 Vec2 DynamicJoystick::Direction() const { return Vec2(Horizontal(), Vertical()); }
-
-bool DynamicJoystick::IsHeld() const {
-    Route();
-    return _held;
-}
-
-Vec2 DynamicJoystick::HandleOffset() const { return _input * Range(); }
 
 Vec2 DynamicJoystick::Range() const {
     const RectTransform* base = background.Get();

@@ -56,7 +56,6 @@ public:
     /// Declares the designer fields listed above.
     static void Reflect(Fields<DynamicJoystick>& f);
 
-    // Reading an axis first routes this frame's pointer input (UiSystem::ProcessInput).
     /// The horizontal axis in [-1, 1] (snapped when snapX).
     float Horizontal() const;
     /// The vertical axis in [-1, 1] (snapped when snapY).
@@ -64,12 +63,10 @@ public:
     /// (Horizontal(), Vertical()).
     Vec2 Direction() const;
     /// True from the press on the joystick until its release.
-    bool IsHeld() const;
+    bool IsHeld() const { return _held; }
     /// Where the current (or last) press went down, in the joystick's own space (canvas units,
     /// relative to its pivot).
     Vec2 BaseCenter() const { return _baseCenter; }
-    /// The handle's offset from the base's centre (canvas units).
-    Vec2 HandleOffset() const;
 
     /// The joystick catches the pointer anywhere over its rectangle.
     bool IsRaycastTarget() const override { return true; }
@@ -93,7 +90,6 @@ private:
     /// The handle's reach from the centre along each axis (canvas units).
     Vec2 Range() const;
     float Snap(float value, bool horizontal) const;
-    void Route() const;
 
     Vec2 _input{0};
     Vec2 _baseCenter{0};

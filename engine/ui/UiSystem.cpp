@@ -1,9 +1,9 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,11 +14,6 @@
 namespace engine {
 
 namespace {
-std::vector<UiSystem*>& Systems() {
-    static std::vector<UiSystem*> systems;
-    return systems;
-}
-
 bool IsLiveAndEnabled(const Component* c) { return !c->IsDestroyed() && c->IsActiveAndEnabled(); }
 
 /// True when the object has an enabled component implementing H.
@@ -49,7 +44,7 @@ void Send(GameObject* object, F send) {
 }
 
 /// Where an object stands in the hierarchy: its scene's place, then sibling indices from the root.
-std::vector<int> HierarchyKey(const GameObject* object, const World& world) {
+std::vector<int> HierarchyKey(const GameObject* object, const ObjectWorld& world) {
     std::vector<int> key;
     for (const Transform* t = object->transform(); t->parent(); t = t->parent()) key.push_back(t->GetSiblingIndex());
     const GameObject* root = object->transform()->root()->gameObject();
@@ -74,19 +69,7 @@ void SyncTree(Transform* t) {
 }
 } // namespace
 
-UiSystem::UiSystem(World& world) : _world(world) { Systems().push_back(this); }
-
-UiSystem::~UiSystem() { std::erase(Systems(), this); }
-
-UiSystem& UiSystem::Of(World& world) {
-    for (UiSystem* system : Systems())
-        if (&system->_world == &world) return *system;
-    auto system = std::make_shared<UiSystem>(world);
-    world.AddSystem(system);
-    return *system;
-}
-
-UiSystem& UiSystem::Current() { return Of(World::Current()); }
+UiSystem::UiSystem(ObjectWorld& world) : _world(world) {}
 
 // ---- canvases and draw order ---------------------------------------------------------------------
 
@@ -157,17 +140,9 @@ void UiSystem::LayOut() {
         if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->transform());
 }
 
-void UiSystem::LateStep() {
-    ProcessInput();
-    LayOut();
-}
-
 // ---- pointer routing -----------------------------------------------------------------------------
 
 void UiSystem::ProcessInput() {
-    int frame = _world.time().frameCount;
-    if (_routedFrame == frame) return;
-    _routedFrame = frame;
     const InputState& input = _world.input();
     Vec2 position = input.pointerPosition;
     // Down and up in one frame: still held means it was released first, then pressed again.
@@ -178,13 +153,11 @@ void UiSystem::ProcessInput() {
     if (input.pointerUp && !upFirst) Release(position);
 }
 
-bool UiSystem::IsPointerOverUi() {
-    ProcessInput();
+bool UiSystem::IsPointerOverUi() const {
     return RaycastAt(_world.input().pointerPosition) != nullptr;
 }
 
-GameObject* UiSystem::PressTarget() {
-    ProcessInput();
+GameObject* UiSystem::PressTarget() const {
     return _held || _releaseFrame == _world.time().frameCount ? _pressTarget.Get() : nullptr;
 }
 

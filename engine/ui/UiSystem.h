@@ -8,9 +8,9 @@
 // enabled raycast target (IRaycastTarget) whose rectangle holds the point and that no canvas group
 // keeps from blocking raycasts.
 //
-// Pointer routing runs once per frame, at the first of: the Update of any canvas, a query below
-// (or a joystick axis read), the late step. So game code sees this frame's routing whenever it
-// asks, whatever order components update in. With the frame's input state:
+// Pointer routing runs once per frame, right after the input step (the world calls ProcessInput),
+// so every component sees this frame's routing whatever order they update in; the queries below
+// and the controls' own reads only read. With the frame's input state:
 //   - press: the topmost element under the pointer takes the press; OnPointerDown goes to the
 //     nearest object from it upwards with a pointer-down handler (PointerEvents.h);
 //   - held and moved: OnDrag to the nearest drag handler of the pressed element;
@@ -24,37 +24,32 @@
 // layout (RectTransform::SyncLayout), so world positions of UI elements are current for the render.
 #include <vector>
 
-#include "engine/app/World.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/math/Math.h"
 
 namespace engine {
 
 class Canvas;
-class Graphic;
 class GameObject;
+class Graphic;
+class ObjectWorld;
 
 class UiSystem : public WorldSystem {
 public:
-    /// Use Of(world): the system of a world is made on first use and kept by the world.
-    explicit UiSystem(World& world);
-    ~UiSystem() override;
+    /// The UI of world's canvases; every world has one, made with it (engine/app/World.h).
+    explicit UiSystem(ObjectWorld& world);
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    /// The world's UI system, made and added to the world on first use.
-    static UiSystem& Of(World& world);
-    /// The current world's UI system.
-    static UiSystem& Current();
-
     // ---- pointer -------------------------------------------------------------------------------------
-    /// Routes this frame's primary-pointer input to the UI; later calls in the same frame do nothing.
+    /// Routes this frame's primary-pointer input to the UI (the world's input step).
     void ProcessInput();
     /// True when the primary pointer is over a UI raycast target now.
-    bool IsPointerOverUi();
+    bool IsPointerOverUi() const;
     /// The element that took the current press (while the pointer is held, and in the frame it is
     /// released), or nullptr when the press went to no UI element.
-    GameObject* PressTarget();
+    GameObject* PressTarget() const;
     /// The topmost raycast-target element at a screen pixel position, or nullptr.
     GameObject* RaycastAt(Vec2 screen) const;
 
@@ -66,8 +61,8 @@ public:
     /// Brings every RectTransform under an enabled root canvas in line with its layout.
     void LayOut();
 
-    /// Routes input if nothing did this frame, then lays out.
-    void LateStep() override;
+    /// Lays out.
+    void LateStep() override { LayOut(); }
 
     // ---- used by Canvas ------------------------------------------------------------------------------
     void AddCanvas(Canvas* canvas);
@@ -82,9 +77,8 @@ private:
     void Drag(Vec2 position);
     void Release(Vec2 position);
 
-    World& _world;
+    ObjectWorld& _world;
     std::vector<Ref<Canvas>> _canvases;
-    int _routedFrame = -1;
     int _releaseFrame = -1;
     bool _held = false;
     Vec2 _pressPosition{0};

@@ -61,7 +61,7 @@ void Boss::SetDamage(float damage) {
 void Boss::SpawnMoney() {
     if (model) model->SetActive(false);
     if (destroyParticleSystem) destroyParticleSystem->Play();
-    engine::World& world = gameObject()->world();
+    engine::ObjectWorld& world = gameObject()->world();
     const engine::Vec3 center = transform()->position();
     const float delay = Game::Config().BossCollectMoneyDelay();
     for (int i = 0; i < moneyCount; ++i) {

@@ -11,7 +11,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 

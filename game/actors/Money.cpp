@@ -24,7 +24,7 @@ void Money::Reflect(engine::Fields<Money>& f) {
      ("_screenGame", &Money::_screenGame);
 }
 
-Money* Money::Scatter(engine::World& world, const engine::GameObject* moneyTemplate, engine::Vec3 center,
+Money* Money::Scatter(engine::ObjectWorld& world, const engine::GameObject* moneyTemplate, engine::Vec3 center,
                      float noiseRate) {
     if (!moneyTemplate) return nullptr;
     const engine::Vec3 r = engine::Random::insideUnitSphere();

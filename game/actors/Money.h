@@ -6,7 +6,7 @@
 // in one frame is counted in the next.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/app/World.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/Reflection.h"
 
 namespace Sources::UI {
@@ -22,7 +22,7 @@ public:
     /// A new coin of moneyTemplate, unparented, at center shifted across the ground by a random point
     /// of the unit sphere times noiseRate (its height is center's). nullptr when the template is
     /// missing or carries no Money.
-    static Money* Scatter(engine::World& world, const engine::GameObject* moneyTemplate, engine::Vec3 center,
+    static Money* Scatter(engine::ObjectWorld& world, const engine::GameObject* moneyTemplate, engine::Vec3 center,
                           float noiseRate);
 
     /// Starts the flight to a world position at speed units per second; screenGame gets the score.

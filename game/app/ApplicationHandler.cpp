@@ -29,7 +29,7 @@ void ApplicationHandler::StopRoutine(const engine::Routine& routine) {
 }
 
 void ApplicationHandler::Initialize() {
-    engine::GameObject* host = engine::GameObject::Create("HostHandler");
+    engine::GameObject* host = engine::World::Current().CreateObject("HostHandler");
     _behaviour = host->AddComponent<HostHandlerBehaviour>();
     host->world().MakePersistent(host);
     if (_routines) {

@@ -26,7 +26,7 @@ bool Loop::_isQuitting = false;
 bool Loop::IsStarted() { return static_cast<bool>(_hostLoop); }
 
 void Loop::Initialize() {
-    engine::GameObject* host = engine::GameObject::Create("[Loop]");
+    engine::GameObject* host = engine::World::Current().CreateObject("[Loop]");
     _hostLoop = host->AddComponent<Core::HostLoopBehaviour>();
     _hostLoop->UpdateEvent.Subscribe([] { UpdateEvent.Raise(); });
     _hostLoop->StartEvent.Subscribe(&OnStart);

@@ -3,6 +3,8 @@
 // switches.
 #include "game/app/Settings.h"
 
+#include "engine/data/Reflection.h"
+
 namespace Sources {
 
 class Session {

@@ -1,6 +1,12 @@
 #include "game/app/Settings.h"
 
+#include "engine/data/Reflection.h"
+
 namespace Sources {
+
+void Settings::Reflect(engine::Fields<Settings>& f) {
+    f("_soundOn", &Settings::_soundOn)("_musicOn", &Settings::_musicOn)("_notificationsOn", &Settings::_notificationsOn);
+}
 
 void Settings::Set(bool& field, bool value, engine::Event<bool>& changed) {
     if (field == value) return;

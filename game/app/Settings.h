@@ -1,7 +1,7 @@
 #pragma once
 // Settings: the sound, music and notification switches of the stored session, with change events.
 #include "engine/base/Event.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace Sources {
 
@@ -19,9 +19,7 @@ public:
     engine::Event<bool> OnMusicChanged;
     engine::Event<bool> OnNotificationsChanged;
 
-    static void Reflect(engine::Fields<Settings>& f) {
-        f("_soundOn", &Settings::_soundOn)("_musicOn", &Settings::_musicOn)("_notificationsOn", &Settings::_notificationsOn);
-    }
+    static void Reflect(engine::Fields<Settings>& f);
 
 private:
     static void Set(bool& field, bool value, engine::Event<bool>& changed);

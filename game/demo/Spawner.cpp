@@ -15,7 +15,7 @@ void Spawner::Spawn() {
         engine::Log::Warning("DemoSpawner on {}: no bottle template to copy", gameObject()->name);
         return;
     }
-    engine::World& world = gameObject()->world();
+    engine::ObjectWorld& world = gameObject()->world();
     for (int i = 0; i < count; ++i) {
         engine::GameObject* copy = world.Instantiate(bottle.Get(), transform());
         copy->name = namePrefix + " " + std::to_string(i + 1);

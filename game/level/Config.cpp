@@ -1,5 +1,7 @@
 #include "game/level/Config.h"
 
+#include "engine/data/Reflection.h"
+
 namespace Sources {
 
 void Config::Reflect(engine::Fields<Config>& f) {

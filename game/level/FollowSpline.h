@@ -4,7 +4,7 @@
 // is written into the follower's local pose unchanged, so the follower must sit in the spline's frame.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/motion/Spline.h"
 
 namespace Sources {

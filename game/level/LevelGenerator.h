@@ -18,7 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/motion/Spline.h"
 #include "game/actors/BeerMan.h"
 #include "game/actors/Boss.h"

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/data/Reflection.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace Sources {
 
@@ -24,13 +25,7 @@ struct LevelSettings {
     /// Weapons placed on boss-level tiles, one chosen at random per tile.
     std::vector<engine::Ref<engine::GameObject>> weaponTemplates;
 
-    static void Reflect(engine::Fields<LevelSettings>& f) {
-        f("destroyableTemplates", &LevelSettings::destroyableTemplates)(
-            "notDestroyableTemplates", &LevelSettings::notDestroyableTemplates)("bottles", &LevelSettings::bottles)(
-            "obstaclesPerBlock", &LevelSettings::obstaclesPerBlock)("policemanChance", &LevelSettings::policemanChance)(
-            "passerbyChance", &LevelSettings::passerbyChance)("safeChance", &LevelSettings::safeChance)(
-            "bossLevel", &LevelSettings::bossLevel)("weaponTemplates", &LevelSettings::weaponTemplates);
-    }
+    static void Reflect(engine::Fields<LevelSettings>& f);
 };
 
 } // namespace Sources

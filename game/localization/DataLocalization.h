@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "game/localization/DataTranslation.h"
 
 namespace engine {

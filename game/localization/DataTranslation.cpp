@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "engine/base/Errors.h"
+#include "engine/data/Reflection.h"
+
 namespace Sources {
 
 namespace {

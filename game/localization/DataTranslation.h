@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "game/localization/DeviceLanguage.h"
 
 namespace Sources {

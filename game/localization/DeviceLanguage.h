@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace Sources {
 

@@ -106,7 +106,7 @@ std::shared_ptr<FileCache::FileHandler> FileCache::Get(const std::string& url, f
 }
 
 void FileCache::Initialize() {
-    engine::GameObject* host = engine::GameObject::Create("CacheBehaviour");
+    engine::GameObject* host = engine::World::Current().CreateObject("CacheBehaviour");
     host->world().MakePersistent(host);
     _handle = host->AddComponent<FileCache>();
 }

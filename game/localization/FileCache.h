@@ -16,7 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 #include "engine/core/Routine.h"
 #include "game/localization/HttpDownloader.h"
 #include "game/localization/WebAddress.h"

@@ -2,7 +2,7 @@
 // IGameAnalyticsClient: what the game asks of the game-analytics service client.
 #include <string>
 
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace Sources::Platform {
 

@@ -94,7 +94,7 @@ void HandsController::Start() {
         if (!beerMans[i]) engine::Log::Error("HandsController on '{}': beerMans[{}] is not set; that runner is skipped", name, i);
 
     // Subscribed here rather than at creation: scene roots after this one are not live until then.
-    engine::World& world = gameObject()->world();
+    engine::ObjectWorld& world = gameObject()->world();
     if (JoystickController* joystick = world.FindFirst<JoystickController>()) {
         engine::Ref<HandsController> self = this;
         joystick->OnMouseDown.Subscribe([self](float horizontal) {
@@ -267,7 +267,7 @@ void HandsController::ThrowObject() {
         if (!prop) return;
         prop->SetActive(false);
         const Config& config = Game::Config();
-        engine::World& world = gameObject()->world();
+        engine::ObjectWorld& world = gameObject()->world();
         const engine::Vec3 position = prop->transform()->position();
         const engine::Quat rotation = prop->transform()->rotation();
         if (_isBottleThrowing) {

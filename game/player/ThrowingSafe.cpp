@@ -27,7 +27,7 @@ void ThrowingSafe::Reflect(engine::Fields<ThrowingSafe>& f) {
 void ThrowingSafe::OnCreate() { _rigidbody = GetComponent<engine::Rigidbody>(); }
 
 void ThrowingSafe::Start() {
-    engine::World& world = gameObject()->world();
+    engine::ObjectWorld& world = gameObject()->world();
     _screenGame = world.FindFirst<UI::ScreenGame>();
     if (MoneyTarget* target = world.FindFirst<MoneyTarget>()) _moneyTarget = target->transform();
 }
@@ -53,7 +53,7 @@ void ThrowingSafe::SpawnMoney() {
         part->useGravity = true;
         part->detectCollisions = true;
     }
-    engine::World& world = gameObject()->world();
+    engine::ObjectWorld& world = gameObject()->world();
     const engine::Vec3 center = transform()->position();
     for (int i = 0; i < moneyCount; ++i) {
         engine::Ref<Money> coin = Money::Scatter(world, moneyTemplate.Get(), center, noiseRate);

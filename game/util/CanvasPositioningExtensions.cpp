@@ -1,6 +1,7 @@
 #include "game/util/CanvasPositioningExtensions.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,7 @@ namespace Game::Utils {
 
 engine::Vec3 CanvasPositioningExtensions::WorldToCanvasPosition(const engine::Canvas& canvas, engine::Vec3 worldPosition,
                                                                 const engine::Camera* camera) {
-    if (!camera) camera = engine::Camera::main();
+    if (!camera) camera = engine::Camera::main(canvas.gameObject()->world());
     if (!camera) return engine::Vec3(0);
     return ViewportToCanvasPosition(canvas, camera->WorldToViewportPoint(worldPosition));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // PoolLayerType: which layer an ObjectPool gives the instances it creates.
-#include "engine/data/Reflection.h"
+#include "engine/data/ReflectionFwd.h"
 
 namespace Sources {
 

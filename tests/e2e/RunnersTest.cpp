@@ -98,7 +98,7 @@ TEST_F(Runners, ARunnersBubbleShowsHisLinesAboveHisHeadNowAndThen) {
             EXPECT_NE(std::find(lines->lines.begin(), lines->lines.end(), label->text), lines->lines.end()) << label->text;
         }
         if (shown) {
-            const Vec3 head = engine::Camera::main()->WorldToScreenPoint(runner->transform()->position() + Vec3(0, 4, 0));
+            const Vec3 head = engine::Camera::main(runner->gameObject()->world())->WorldToScreenPoint(runner->transform()->position() + Vec3(0, 4, 0));
             const engine::Rect box = runner->text->ScreenRect();
             ASSERT_GT(box.y + box.height, head.y) << "frame " << frame;
             ASSERT_LT(std::abs(box.x + box.width / 2 - head.x), 120) << "frame " << frame;

@@ -38,8 +38,8 @@ protected:
         content.Write("audio/Mixer.json", R"({"groups": [{"name": "Master"}, {"name": "Sound", "parent": "Master"}],
             "parameters": [{"name": "SoundVolume", "group": "Sound"}]})");
         world.app().contentPath = content.Path();
-        AudioSystem::Of(world).SetBackend(std::make_unique<SdlAudioBackend>());
-        mixer = AudioSystem::Of(world).LoadMixer("audio/Mixer");
+        world.audio().SetBackend(std::make_unique<SdlAudioBackend>());
+        mixer = world.audio().LoadMixer("audio/Mixer");
         source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
         source->outputAudioMixerGroup = mixer->FindGroup("Sound");
         source->clip = Tone();
@@ -60,7 +60,7 @@ protected:
     }
     /// Closes the device and returns every sample it wrote.
     std::vector<int16_t> Output() {
-        AudioSystem::Of(world).SetBackend(std::make_unique<RecordingAudioBackend>(world.time()));
+        world.audio().SetBackend(std::make_unique<RecordingAudioBackend>(world.time()));
         std::ifstream in(content.Path("out.raw"), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<int16_t> samples(bytes.size() / 2);

@@ -1,6 +1,6 @@
 #pragma once
 // SdlAudioBackend: the audio backend of windowed runs, through SDL2_mixer. Install it with
-//   AudioSystem::Of(world).SetBackend(std::make_unique<SdlAudioBackend>());
+//   world.audio().SetBackend(std::make_unique<SdlAudioBackend>());
 //
 // Implemented features:
 //   [x] Output device: 44100 Hz, stereo, signed 16-bit; 32 mixer channels, one voice each.

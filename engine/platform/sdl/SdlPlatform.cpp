@@ -91,7 +91,7 @@ void SdlPlatform::Install(World& world) {
     world.AddSystem(std::make_shared<FramePresenter>(world, _window, _overlay.get(), _options.screenshot));
     if (!_options.audio) return;
     try {
-        AudioSystem::Of(world).SetBackend(std::make_unique<SdlAudioBackend>());
+        world.audio().SetBackend(std::make_unique<SdlAudioBackend>());
     } catch (const std::runtime_error& e) {
         Log::Warning("Running without sound: {}", e.what());
     }

@@ -31,7 +31,7 @@ TEST(AnimatorController, ReadsStatesTracksEventsAndTransitions) {
         {"from": "Any", "to": "Reach", "conditions": [{"parameter": "show"}], "canTransitionToSelf": true},
         {"from": "Reach", "to": "Hold", "exitTime": 0.5, "conditions": [{"parameter": "Hit", "equals": false}]}
       ]})");
-    auto controller = AnimatorController::Load("animators/Hands");
+    auto controller = AnimatorController::Load(world.app().contentPath, "animators/Hands");
     ASSERT_EQ(controller->states.size(), 2u);
     EXPECT_EQ(controller->defaultState, 1);
     EXPECT_EQ(controller->parameters[0].defaultValue, 1.0);
@@ -128,7 +128,7 @@ TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
         const std::string contentPath = "animators/Bad" + std::to_string(i);
         const std::string file = content.Write(contentPath + ".json", c.json);
         try {
-            AnimatorController::Load(contentPath);
+            AnimatorController::Load(world.app().contentPath, contentPath);
             ADD_FAILURE() << "no error for " << c.json;
         } catch (const DataError& e) {
             EXPECT_EQ(e.file, file) << c.json;
@@ -143,7 +143,7 @@ TEST(AnimatorController, AMissingFileIsAnErrorNamingIt) {
     TestWorld world;
     world.app().contentPath = content.Path();
     try {
-        AnimatorController::Load("animators/Nowhere");
+        AnimatorController::Load(world.app().contentPath, "animators/Nowhere");
         ADD_FAILURE() << "no error";
     } catch (const DataError& e) {
         EXPECT_EQ(e.file, content.Path("animators/Nowhere.json"));

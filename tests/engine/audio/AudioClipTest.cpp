@@ -16,7 +16,7 @@ namespace {
 class AudioClips : public ::testing::Test {
 protected:
     void SetUp() override { world.app().contentPath = content.Path(); }
-    std::shared_ptr<AudioClip> Load(const std::string& path) { return AudioSystem::Of(world).LoadClip(path); }
+    std::shared_ptr<AudioClip> Load(const std::string& path) { return world.audio().LoadClip(path); }
     TempFolder content;
     TestWorld world;
 };
@@ -54,7 +54,7 @@ TEST_F(AudioClips, AClipIsReadOncePerWorld) {
 
     TestWorld other;
     other.app().contentPath = content.Path();
-    EXPECT_THROW(AudioSystem::Of(other).LoadClip("sounds/coin"), DataError);
+    EXPECT_THROW(other.audio().LoadClip("sounds/coin"), DataError);
 }
 
 struct BrokenWav {
@@ -126,7 +126,7 @@ TEST(ShippedSounds, EveryWavInTheContentFolderLoads) {
         if (entry.path().extension() != ".wav") continue;
         const std::string path = "sounds/" + entry.path().stem().string();
         SCOPED_TRACE(path);
-        std::shared_ptr<AudioClip> clip = AudioSystem::Of(world).LoadClip(path);
+        std::shared_ptr<AudioClip> clip = world.audio().LoadClip(path);
         EXPECT_GT(clip->length(), 0);
         ++loaded;
     }

@@ -33,7 +33,7 @@ protected:
         content.Write("sounds/coin.wav", Wav(2, 8000, Tone(880, 0.5, 8000)));   // stereo, 0.25 s
         content.Write("audio/Mixer.json", kTestMixer);
     }
-    AudioSystem& audio() { return AudioSystem::Of(world); }
+    AudioSystem& audio() { return world.audio(); }
     RecordingAudioBackend& recording() { return dynamic_cast<RecordingAudioBackend&>(audio().backend()); }
     std::shared_ptr<AudioClip> Clip(const std::string& path) { return audio().LoadClip(path); }
     std::shared_ptr<AudioMixer> Mixer() { return audio().LoadMixer("audio/Mixer"); }

@@ -88,7 +88,7 @@ TEST_F(AudioMixers, AGroupKeepsItsMixerAliveAfterTheWorldIsGone) {
     {
         TestWorld other;
         other.app().contentPath = content.Path();
-        music = AudioSystem::Of(other).LoadMixer("audio/Mixer")->FindGroup("Music");
+        music = other.audio().LoadMixer("audio/Mixer")->FindGroup("Music");
     }
     music->audioMixer().SetFloat("MusicVolume", -20);
     EXPECT_NEAR(music->Gain(), 0.1f, 1e-6f);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShippedMixer, ExposesSoundVolumeOnItsSoundGroupAndMusicVolumeOnItsMusicGroup) {
     TestWorld world;
     world.app().contentPath = TEST_CONTENT_DIR;
-    std::shared_ptr<AudioMixer> mixer = AudioSystem::Of(world).LoadMixer("audio/MainMixer");
+    std::shared_ptr<AudioMixer> mixer = world.audio().LoadMixer("audio/MainMixer");
     for (const char* group : {"Sound", "Music"}) {
         SCOPED_TRACE(group);
         const std::string parameter = std::string(group) + "Volume";

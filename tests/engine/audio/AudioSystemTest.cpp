@@ -35,7 +35,7 @@ TEST_F(AudioSystems, AreMadeOnFirstUseEvenWhileTheWorldStepsItsSystems) {
     EXPECT_EQ(second->steps, 2);
     ASSERT_EQ(Logged(AudioLogEntry::Kind::Play).size(), 1u);
     EXPECT_EQ(Logged(AudioLogEntry::Kind::Play)[0].frame, 1);
-    EXPECT_EQ(&AudioSystem::Of(world), &audio());
+    EXPECT_EQ(&world.audio(), &audio());
 }
 
 } // namespace

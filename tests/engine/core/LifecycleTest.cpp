@@ -106,7 +106,7 @@ public:
         TheJournal().Add("Killer.Update");
         world().Destroy(victim.Get());
     }
-    World& world() { return gameObject()->world(); }
+    ObjectWorld& world() { return gameObject()->world(); }
 };
 
 TEST_F(Lifecycle, AnObjectDestroyedDuringUpdateGetsNoFurtherCallbacksThatFrame) {

@@ -56,7 +56,7 @@ TEST_P(Waits, ResumeOnTheExpectedFrame) {
     const WaitCase& c = GetParam();
     TestWorld world(0.1);  // 0.1 s frames
     world.time().timeScale = c.timeScale;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     Marks marks;
     host.StartRoutine(c.make(marks));
     world.Frames(8);
@@ -94,7 +94,7 @@ Routine Parent(std::vector<std::string>& log) {
 
 TEST(Routines, StartingRunsUpToTheFirstWaitAndANestedRoutineRunsAtOnce) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     std::vector<std::string> log;
     host.StartRoutine(Parent(log));
     EXPECT_EQ(log, (std::vector<std::string>{"parent starts", "child starts"}));
@@ -115,7 +115,7 @@ Routine NestsANoWaitRoutine(int& n) {
 
 TEST(Routines, ARoutineThatNeverWaitsEndsInsideTheStartCall) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     int n = 0;
     Routine r = host.StartRoutine(NestsANoWaitRoutine(n));
     EXPECT_EQ(n, 3);
@@ -132,7 +132,7 @@ Routine Forever(int& ticks) {
 
 TEST(Routines, StopOneStopAllAndDestroyingTheOwner) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     int a = 0, b = 0;
     Routine ra = host.StartRoutine(Forever(a));
     host.StartRoutine(Forever(b));
@@ -147,7 +147,7 @@ TEST(Routines, StopOneStopAllAndDestroyingTheOwner) {
 
     int c = 0;
     {
-        RoutineHost shortLived;
+        RoutineHost shortLived(world.scheduler());
         shortLived.StartRoutine(Forever(c));
         world.Frames(1);
     }
@@ -157,7 +157,7 @@ TEST(Routines, StopOneStopAllAndDestroyingTheOwner) {
 
 TEST(Routines, AStoppedRoutineIsNotRestartedAndAFinishedOneIsNotRunAgain) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     int n = 0;
     Routine r = NoWait(n);
     host.StartRoutine(r);
@@ -198,7 +198,7 @@ Routine WaitsFor(std::shared_ptr<AsyncOperation> op, int& frame) {
 
 TEST(Routines, AnAsyncOperationWaitResumesOnTheFrameAfterItCompletes) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     auto op = std::make_shared<AsyncOperation>();
     int frame = -1;
     host.StartRoutine(WaitsFor(op, frame));
@@ -220,7 +220,7 @@ Routine Throws() {
 
 TEST(Routines, AnErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     LogCapture log;
     int ticks = 0;
     host.StartRoutine(Throws());

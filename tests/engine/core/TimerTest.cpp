@@ -11,7 +11,7 @@ namespace {
 
 TEST(Timers, FireOnceOnTheFirstFrameTheirGameTimeHasPassedEarliestFirst) {
     TestWorld world(0.1);
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     std::vector<std::pair<std::string, int>> fired;
     auto mark = [&](std::string name) { return [&fired, name] { fired.emplace_back(name, Time::frameCount()); }; };
     host.After(0.3f, mark("late"));
@@ -24,7 +24,7 @@ TEST(Timers, FireOnceOnTheFirstFrameTheirGameTimeHasPassedEarliestFirst) {
 
 TEST(Timers, GameTimeTimersWaitWhileTimeIsStoppedButNextFrameCallbacksDoNot) {
     TestWorld world(0.1);
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     int after = 0, next = 0;
     Time::SetTimeScale(0);
     host.After(0.1f, [&] { ++after; });
@@ -39,7 +39,7 @@ TEST(Timers, GameTimeTimersWaitWhileTimeIsStoppedButNextFrameCallbacksDoNot) {
 
 TEST(Timers, ACallbackScheduledInsideACallbackFiresOnALaterFrame) {
     TestWorld world;
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     std::vector<int> frames;
     host.NextFrame([&] {
         frames.push_back(Time::frameCount());
@@ -51,7 +51,7 @@ TEST(Timers, ACallbackScheduledInsideACallbackFiresOnALaterFrame) {
 
 TEST(Timers, CancelledByHandleByAnEarlierCallbackOrByTheOwnersDestruction) {
     TestWorld world(0.1);
-    RoutineHost host;
+    RoutineHost host(world.scheduler());
     int fired = 0;
     TimerHandle a = host.After(0.1f, [&] { ++fired; });
     host.CancelTimer(a);

@@ -77,8 +77,7 @@ TEST_F(PrefFiles, ACorruptFileIsReportedKeptAsideBeforeTheFirstWriteAndThenRepla
 TEST_F(PrefFiles, TheWorldFlushesPreferencesChangedDuringAFrameAtTheEndOfThatFrame) {
     class SetsAPref : public Component {
     public:
-        void PostUpdate() override { world().prefs().SetInt("frame", world().time().frameCount); }
-        World& world() { return gameObject()->world(); }
+        void PostUpdate() override { World::Current().prefs().SetInt("frame", gameObject()->world().time().frameCount); }
     };
     TestWorld world;
     world.prefs().Open(file);

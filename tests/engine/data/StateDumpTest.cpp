@@ -68,13 +68,13 @@ TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPat
                        "children": []}]}]},
       {"name": "persistent", "buildIndex": -1, "active": false, "objects": [
         {"name": "Keeper", "tag": "Untagged", "active": true, "position": [0, 0, 0], "components": [], "children": []}]}]})");
-    EXPECT_EQ(DumpState(world), expected) << DumpState(world).dump(2);
+    EXPECT_EQ(DumpState(world, world.resources()), expected) << DumpState(world, world.resources()).dump(2);
 }
 
 TEST_F(StateDump, ThePersistentSceneIsListedOnlyWhenItHasObjects) {
     TestWorld world;
     Load(world, content);
-    Json dump = DumpState(world);
+    Json dump = DumpState(world, world.resources());
     ASSERT_EQ(dump["scenes"].size(), 1u);
     EXPECT_EQ(dump["scenes"][0]["name"], "Demo");
 }
@@ -86,10 +86,10 @@ TEST_F(StateDump, TwoWorldsInTheSameStateDumpTheSameText) {
     Load(b, content);
     a.Frames(3);
     b.Frames(3);
-    EXPECT_EQ(DumpState(a).dump(), DumpState(b).dump());
+    EXPECT_EQ(DumpState(a, a.resources()).dump(), DumpState(b, b.resources()).dump());
 
     b.Find("Root")->transform()->SetPosition(Vec3(1, 0, 0.25f));
-    EXPECT_NE(DumpState(a).dump(), DumpState(b).dump());
+    EXPECT_NE(DumpState(a, a.resources()).dump(), DumpState(b, b.resources()).dump());
 }
 
 } // namespace

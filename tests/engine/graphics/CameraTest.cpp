@@ -93,7 +93,7 @@ TEST_F(CameraTest, ClipSpaceRunsFromMinusOneAtTheNearPlaneToOneAtTheFarPlane) {
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCameraOnAnActiveObject) {
-    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main(world), nullptr);
     Camera* untagged = AddCamera(Vec3(0));
     Camera* hidden = AddCamera(Vec3(0));
     hidden->gameObject()->tag = "MainCamera";
@@ -103,13 +103,13 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedMainCameraOnAnActiveOb
     disabled->SetEnabled(false);
     Camera* main = AddCamera(Vec3(0));
     main->gameObject()->tag = "MainCamera";
-    EXPECT_EQ(Camera::main(), main);
+    EXPECT_EQ(Camera::main(world), main);
     disabled->SetEnabled(true);
-    EXPECT_EQ(Camera::main(), disabled);
+    EXPECT_EQ(Camera::main(world), disabled);
 
     untagged->depth = 2;
     main->depth = -1;
-    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main, disabled, untagged}));
+    EXPECT_EQ(Camera::allCameras(world), (std::vector<Camera*>{main, disabled, untagged}));
 }
 
 } // namespace

@@ -12,16 +12,8 @@
 namespace engine::testing {
 namespace {
 
-TEST_F(PhysicsTest, AWorldGetsItsPhysicsOnlyWhenAColliderGoesLive) {
-    world.CreateObject("Plain");
-    world.Frames(2);
-    EXPECT_EQ(PhysicsWorld::Find(world), nullptr);
-
-    AddBox(Object("Solid", Vec3(0)), Vec3(1));
-    PhysicsWorld* physics = PhysicsWorld::Find(world);
-    ASSERT_NE(physics, nullptr);
-    EXPECT_EQ(&PhysicsWorld::Of(world), physics);
-    EXPECT_EQ(physics->gravity(), Vec3(0, -9.81f, 0));
+TEST_F(PhysicsTest, AWorldsPhysicsFallsAtEarthsGravityUnlessTold) {
+    EXPECT_EQ(world.physics().gravity(), Vec3(0, -9.81f, 0));
 }
 
 TEST_F(PhysicsTest, ATemplateWithCollidersStaysOutAndItsInstancesTakePart) {
@@ -34,18 +26,18 @@ TEST_F(PhysicsTest, ATemplateWithCollidersStaysOutAndItsInstancesTakePart) {
 
     world.Frames(3);
     EXPECT_EQ(Take(), std::vector<std::string>{});
-    EXPECT_FALSE(PhysicsWorld::Of(world).Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0), 10, PhysicsWorld::AllLayers, false));
+    EXPECT_FALSE(world.physics().Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0), 10, PhysicsWorld::AllLayers, false));
 
     GameObject* copy = world.Instantiate(original, Vec3(0.2f, 0, 0), QuatIdentity());
     world.Frames(2);
     EXPECT_EQ(Take(), std::vector<std::string>{"4 Trigger.TriggerEnter(Coin)"});
-    std::optional<RaycastHit> hit = PhysicsWorld::Of(world).Raycast(Vec3(0.2f, 5, 0), Vec3(0, -1, 0), 10, PhysicsWorld::AllLayers, false);
+    std::optional<RaycastHit> hit = world.physics().Raycast(Vec3(0.2f, 5, 0), Vec3(0, -1, 0), 10, PhysicsWorld::AllLayers, false);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, copy->GetComponent<Collider>());
 }
 
 TEST_F(PhysicsTest, GravityCanBeChanged) {
-    PhysicsWorld::Of(world).SetGravity(Vec3(1, -2, 0));
+    world.physics().SetGravity(Vec3(1, -2, 0));
     GameObject* ball = Object("Ball", Vec3(0));
     Rigidbody* body = AddBody(ball);
     AddSphere(ball, 0.5f);
@@ -54,7 +46,7 @@ TEST_F(PhysicsTest, GravityCanBeChanged) {
 }
 
 TEST_F(PhysicsTest, BodiesOnLayersThatIgnoreEachOtherPassThrough) {
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.physics();
     physics.IgnoreLayerCollision(3, 4);
     EXPECT_TRUE(physics.GetIgnoreLayerCollision(4, 3));
     EXPECT_THROW(physics.IgnoreLayerCollision(3, 32), ArgumentError);
@@ -79,7 +71,7 @@ TEST_F(PhysicsTest, CollidersFollowTheObjectsScaleAlsoWhenItChanges) {
     parent->transform()->SetLocalScale(Vec3(2));
     GameObject* block = Object("Block", Vec3(0, 1, 0), parent);
     AddBox(block, Vec3(1, 1, 1));  // world: 2 units on a side, centred at y = 2
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.physics();
 
     std::optional<RaycastHit> hit = physics.Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0));
     ASSERT_TRUE(hit);
@@ -96,7 +88,7 @@ TEST_F(PhysicsTest, CollidersFollowTheObjectsScaleAlsoWhenItChanges) {
 TEST_F(PhysicsTest, StaticCollidersMovedByCodeAreFoundWhereTheyAreNow) {
     GameObject* tile = Object("Tile", Vec3(0));
     AddBox(tile, Vec3(1));
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.physics();
     world.Frames(1);
     tile->transform()->SetPosition(Vec3(10, 0, 0));
 
@@ -112,7 +104,7 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestColliderItIsAllowedToSee) {
     AddBox(high, Vec3(1));
     GameObject* mist = Object("Mist", Vec3(0, 6, 0));
     AddBox(mist, Vec3(1), true);
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.physics();
     const Vec3 from(0, 10, 0);
     const Vec3 down(0, -2, 0);  // any length
 
@@ -148,7 +140,7 @@ TEST_F(PhysicsTest, OverlapSphereListsWhatItTouchesInEntryOrder) {
     AddBox(distant, Vec3(1));
     GameObject* close = Object("Close", Vec3(2, 0, 0));
     AddBox(close, Vec3(1), true);
-    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    PhysicsWorld& physics = world.physics();
 
     std::vector<Collider*> found = physics.OverlapSphere(Vec3(2.5f, 0, 0), 1);
     EXPECT_EQ(found, (std::vector<Collider*>{arm->GetComponent<Collider>(), close->GetComponent<Collider>()}));
@@ -156,7 +148,7 @@ TEST_F(PhysicsTest, OverlapSphereListsWhatItTouchesInEntryOrder) {
 }
 
 TEST_F(PhysicsTest, ColliderAndBodyFieldsLoadFromASceneFile) {
-    SceneLoader loader(world, "scenes/Drop.json");
+    SceneLoader loader(world, world.resources(), "scenes/Drop.json");
     loader.BuildScene(Json::parse(R"({"objects": [
       {"name": "Floor", "position": [0, 0, 0], "components": [{"type": "BoxCollider", "size": [10, 1, 10]}]},
       {"name": "Ball", "position": [0, 4, 0], "components": [
@@ -192,7 +184,7 @@ TEST_F(PhysicsTest, BadDesignerValuesAreReportedWithTheObjectAndStillWork) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "SphereCollider on 'Feather': radius -0.5"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Rigidbody on 'Feather': mass 0 is not a positive number"));
     EXPECT_LT(body->velocity().y, 0);
-    std::optional<RaycastHit> hit = PhysicsWorld::Of(world).Raycast(Vec3(0, 3, 0), Vec3(0, -1, 0), 10);
+    std::optional<RaycastHit> hit = world.physics().Raycast(Vec3(0, 3, 0), Vec3(0, -1, 0), 10);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, 1, 1e-4f);  // the capsule stands along y: 2 tall
 }

@@ -160,7 +160,7 @@ TEST_F(PhysicsTest, AColliderOnAChildOfABodyMovesWithTheBodyAndReportsToBothObje
     // The child's box sits on the floor; the body's own object is one unit above it.
     EXPECT_NEAR(wheel->transform()->position().y, 1.0f, 0.01f);
     EXPECT_NEAR(cart->transform()->position().y, 2.0f, 0.01f);
-    std::optional<RaycastHit> hit = PhysicsWorld::Of(world).Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0));
+    std::optional<RaycastHit> hit = world.physics().Raycast(Vec3(0, 10, 0), Vec3(0, -1, 0));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, wheel->GetComponent<Collider>());
     EXPECT_NEAR(hit->point.y, 1.5f, 0.01f);

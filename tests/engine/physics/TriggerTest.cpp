@@ -81,7 +81,7 @@ TEST_P(SilentTrigger, FiresNothingUntilTheColliderTakesPartAgain) {
     AddBody(mover, true);
     AddSphere(mover, 0.5f);
     Log(mover);
-    Pair pair{trigger, mover, PhysicsWorld::Of(world)};
+    Pair pair{trigger, mover, world.physics()};
 
     GetParam().silence(pair);
     world.Frames(3);

@@ -1,11 +1,16 @@
 // DynamicJoystick: where the base appears, how the axes read from the pointer's offset (range,
-// dead zone, axis options, snapping) at different screen sizes, and release.
+// dead zone, axis options, snapping) at different screen sizes, and release; reading it never routes.
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "support/PrintedName.h"
 
 namespace engine::testing {
@@ -182,6 +187,46 @@ TEST_F(JoystickTest, AButtonOverTheJoystickKeepsThePressFromIt) {
     EXPECT_FALSE(joystick->IsHeld());
     EXPECT_EQ(joystick->Horizontal(), 0);
     Up();
+}
+
+TEST_F(JoystickTest, ReadingTheJoystickOrTheUiNeverRoutesThePointer) {
+    Build();
+    // A new frame whose input state says the pointer went down, without the input step that routes it.
+    world.time().frameCount += 1;
+    world.input().pointerDown = world.input().pointerHeld = true;
+    world.input().pointerPosition = Vec2(300, 400);
+    const std::vector<std::pair<const char*, std::function<void()>>> reads{
+        {"Horizontal", [&] { joystick->Horizontal(); }},
+        {"Vertical", [&] { joystick->Vertical(); }},
+        {"Direction", [&] { joystick->Direction(); }},
+        {"IsHeld", [&] { joystick->IsHeld(); }},
+        {"IsPointerOverUi", [&] { world.ui().IsPointerOverUi(); }},
+        {"PressTarget", [&] { world.ui().PressTarget(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        read();
+        EXPECT_FALSE(joystick->IsHeld()) << name;
+        EXPECT_FALSE(base->gameObject()->activeSelf()) << name;
+        EXPECT_EQ(world.ui().PressTarget(), nullptr) << name;
+    }
+}
+
+TEST_F(JoystickTest, APressIsRoutedBeforeTheFirstUpdateOfItsFrame) {
+    // Updated before the canvas and the joystick: it sees the press only if routing came first.
+    class BaseWatcher : public Component {
+    public:
+        Ref<RectTransform> base;
+        std::vector<bool> shown;
+        void Update() override {
+            if (base) shown.push_back(base->gameObject()->activeInTree());
+        }
+    };
+    auto* watcher = world.CreateObject("Watcher")->AddComponent<BaseWatcher>();
+    Build();
+    watcher->base = base;
+    Down(Vec2(300, 400));
+    Up();
+    EXPECT_EQ(watcher->shown, (std::vector<bool>{true, false}));
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(PointerRouting, ACanvasWithAHigherSortingOrderIsOnTopWhereverItIsInTheSce
     second->SetEnabled(false);
     Tap(kCentre, kCentre);
     EXPECT_EQ(clicks, (std::vector<std::string>{"A", "B", "B", "A"}));
-    ASSERT_EQ(UiSystem::Of(world).CanvasesInDrawOrder(), std::vector<Canvas*>{first});
+    ASSERT_EQ(world.ui().CanvasesInDrawOrder(), std::vector<Canvas*>{first});
 }
 
 TEST_F(PointerRouting, OnlyRaycastTargetsThatBlockRaycastsCatchThePointer) {
@@ -134,7 +134,7 @@ TEST_F(PointerRouting, OnlyRaycastTargetsThatBlockRaycastsCatchThePointer) {
     // An ordinary image over the button takes the press itself; nothing clicks.
     ghost->blocksRaycasts = true;
     Down(kCentre);
-    EXPECT_EQ(UiSystem::Of(world).PressTarget(), ghost->gameObject());
+    EXPECT_EQ(world.ui().PressTarget(), ghost->gameObject());
     Up();
     EXPECT_EQ(clicks.size(), 1u);
 }
@@ -145,7 +145,7 @@ TEST_F(PointerRouting, AClickOnALabelInsideAButtonClicksTheButton) {
     auto* label = AddElementWith<Text>("Label", button->transform(), Stretched());
 
     Down(kCentre);
-    EXPECT_EQ(UiSystem::Of(world).PressTarget(), label->gameObject());
+    EXPECT_EQ(world.ui().PressTarget(), label->gameObject());
     Up();
     EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
 }
@@ -185,7 +185,7 @@ TEST_F(PointerRouting, AButtonDestroyedOrHiddenDuringThePressIsNotClicked) {
 TEST_F(PointerRouting, GameCodeStillSeesTheRawPointerAndWhetherTheUiTookIt) {
     Canvas* canvas = AddCanvas();
     Button* button = AddButton("Play", canvas->transform(), SquareAt({0.5f, 0.5f}, 200));
-    UiSystem& ui = UiSystem::Of(world);
+    UiSystem& ui = world.ui();
 
     Down(kCentre);
     EXPECT_TRUE(Input::GetPointerDown());

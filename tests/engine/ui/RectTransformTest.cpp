@@ -161,7 +161,7 @@ TEST_F(RectTransformTest, ATurnedOrScaledRectangleCoversItsTurnedCorners) {
 }
 
 TEST_F(RectTransformTest, UiRectanglesComeFromTemplatesAndSurviveInstantiate) {
-    SceneLoader loader(world, "templates/Pad.json");
+    SceneLoader loader(world, world.resources(), "templates/Pad.json");
     GameObject* pad = loader.BuildTemplate(Json::parse(R"({"name": "Pad", "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [-20, 0]},
         {"type": "Image", "sprite": "pad", "color": "#FF0000", "imageType": "Filled", "fillAmount": 0.25},

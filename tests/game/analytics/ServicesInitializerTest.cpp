@@ -124,7 +124,7 @@ TEST_F(Services, TheAttributionKeyAppearsInNoLogNoWrittenFileAndNoStateDump) {
         EXPECT_EQ(text.find(KEY), std::string::npos) << entry.path();
     }
     EXPECT_GE(files, 2);  // the analytics events and the attribution connections
-    std::string dump = engine::DumpState(world).dump();
+    std::string dump = engine::DumpState(world, world.resources()).dump();
     EXPECT_EQ(dump.find(KEY), std::string::npos);
     EXPECT_NE(dump.find(R"("_attributionApiKey":"<hidden>")"), std::string::npos);
 }

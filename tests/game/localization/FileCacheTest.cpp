@@ -296,12 +296,12 @@ TEST_F(FileCacheTest, ADestroyedCacheObjectIsMadeAgainAndItsDownloadsStartOver) 
     auto held = FileCache::Get(server.Url("/hold/again.bin"));
     world.Frames(1);
     ASSERT_EQ(held->State(), State::Loading);
-    world.Destroy(engine::GameObject::Find("CacheBehaviour"));
+    world.Destroy(world.Find("CacheBehaviour"));
     world.Frames(1);
     EXPECT_EQ(held->State(), State::None);
     server.Release();
     auto other = FileCache::Get(server.Url("/files/other.bin"));
-    ASSERT_NE(engine::GameObject::Find("CacheBehaviour"), nullptr);
+    ASSERT_NE(world.Find("CacheBehaviour"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return held->State() == State::Cached && other->State() == State::Cached; }));
     EXPECT_EQ(held->Attempt(), 2);
     EXPECT_TRUE(Leftovers().empty());

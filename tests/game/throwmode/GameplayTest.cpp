@@ -109,7 +109,7 @@ TEST_F(GameplayTest, UnsetOrDestroyedScenePiecesAreSkippedAndTheLaterStepsStillR
 }
 
 TEST_F(GameplayTest, TheGameplayRoutineWaitsOneFrameAndEndsWhateverTheLevel) {
-    engine::RoutineHost host;
+    engine::RoutineHost host(world.scheduler());
     for (int level : {0, 7}) {
         SCOPED_TRACE(level);
         engine::Routine routine = host.StartRoutine(gameplay.ProcessGameplay(level));
@@ -197,7 +197,7 @@ protected:
     Gameplay gameplay{listener};
     Gameplay::References refs;
     Sources::HorizontalSelectorWidget* selector = nullptr;
-    engine::RoutineHost host;
+    engine::RoutineHost host{world.scheduler()};
 };
 
 TEST_F(ThrowRange, APickedForceBeginsAThrowAndLetsTheModeGoOn) {

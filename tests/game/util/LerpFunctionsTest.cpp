@@ -39,7 +39,7 @@ protected:
     engine::Routine Run(engine::Routine routine) { return host.StartRoutine(std::move(routine)); }
 
     engine::testing::TestWorld world{0.25};
-    engine::RoutineHost host;
+    engine::RoutineHost host{world.scheduler()};
 };
 
 TEST_F(Lerp, AOneSecondMoveLandsExactlyOnItsEndAtTheFourthStepAndEndsAtTheFifth) {

@@ -72,7 +72,7 @@ TEST_F(MoverTest, AMissingTransformStartsNoTweenAndNeverCompletes) {
         bool fromMissing;
         bool destroyed;  // destroyed this frame rather than never given
     };
-    engine::RoutineHost host;
+    engine::RoutineHost host(world.scheduler());
     for (Case c : {Case{"no from", true, false}, Case{"no to", false, false}, Case{"destroyed from", true, true},
                    Case{"destroyed to", false, true}}) {
         SCOPED_TRACE(c.label);
@@ -95,7 +95,7 @@ TEST_F(MoverTest, AMissingTransformStartsNoTweenAndNeverCompletes) {
 
 TEST_F(MoverTest, TheRoutineEndsWhenThePositionTweenHasCompleted) {
     to->SetPosition({5, 0, 0});
-    engine::RoutineHost host;
+    engine::RoutineHost host(world.scheduler());
     engine::Routine routine = host.StartRoutine(mover.Move(from, to, 1, 2, true, Ease::InOutSine));
 
     world.Frames(15);

@@ -1,0 +1,174 @@
+#pragma once
+// ObjectWorld: the world as its objects see it. It owns the scenes and their objects and runs their
+// lifecycle (creation, activation, deferred destruction, copies); it holds the routine scheduler,
+// the world's plain state (clock, random source, input, application) and the systems the world
+// made. Every GameObject knows its ObjectWorld, and engine code reaches its world through it.
+// World (engine/app/World.h) builds on it: the frame order, the systems, scenes and files.
+//
+// Objects created during a step are not updated until the next frame. Destroy takes effect at
+// step 9 of the frame, but the object tests as missing from the moment Destroy is called.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/state/ApplicationState.h"
+#include "engine/state/InputState.h"
+#include "engine/state/RandomSource.h"
+#include "engine/state/TimeState.h"
+
+namespace engine {
+
+class ObjectWorld {
+public:
+    ObjectWorld(const ObjectWorld&) = delete;
+    ObjectWorld& operator=(const ObjectWorld&) = delete;
+    virtual ~ObjectWorld();
+
+    // ---- state ---------------------------------------------------------------------------------
+    TimeState& time() { return _time; }
+    RandomSource& random() { return _random; }
+    InputState& input() { return _input; }
+    ApplicationState& app() { return _app; }
+    const ApplicationState& app() const { return _app; }
+    Scheduler& scheduler() { return _scheduler; }
+
+    // ---- systems -------------------------------------------------------------------------------
+    /// The world's system of type S (World.h lists them). Throws InvalidOperationError when it has none.
+    template <class S>
+    S& system() const {
+        for (const auto& s : _systems)
+            if (auto* found = dynamic_cast<S*>(s.get())) return *found;
+        throw InvalidOperationError(std::string("the world has no ") + typeid(S).name());
+    }
+    /// Adds a system stepped after those before it (backends add their renderers); the world keeps it.
+    void AddSystem(std::shared_ptr<WorldSystem> system) { _systems.push_back(std::move(system)); }
+
+    // ---- objects -------------------------------------------------------------------------------
+    /// Creates a live, active object (at the root of the active scene, or under parent).
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    /// Creates an object that is not part of the running world yet (templates, objects being
+    /// loaded): no callbacks run until GoLive.
+    GameObject* CreateDetached(std::string name);
+    /// Puts a detached tree into the world at the root of scene (or under parent): the objects
+    /// become live and OnCreate / OnEnable run for the active ones, in tree order.
+    void GoLive(GameObject* root, Scene* scene, Transform* parent = nullptr);
+    /// Puts several detached roots into a scene: all are linked in order first, then each wakes.
+    void GoLive(const std::vector<GameObject*>& roots, Scene* scene);
+    /// Destroys an object (with its subtree) or a single component at step 9; it tests as
+    /// missing at once. Destroying a Transform destroys its object.
+    void Destroy(Object* object);
+    /// Frees a detached tree at once (templates being dropped, loads that failed).
+    void FreeDetached(GameObject* root);
+    /// Keeps a root object (and its subtree) alive across single scene loads.
+    void MakePersistent(GameObject* object);
+    /// Creates a deep copy of original (a template or a live object) under parent (or at the
+    /// root of the active scene); references inside the copied tree point into the copy.
+    GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+    /// As Instantiate, placed at a world position and rotation.
+    GameObject* Instantiate(const GameObject* original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+
+    /// A detached deep copy of a tree (fields copied, references inside the tree re-pointed to the
+    /// copy); nothing runs until GoLive. Loaders use it to build template instances.
+    GameObject* CopyTree(const GameObject* original);
+
+    /// The first active object with this name, or at this "/" path from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    /// The first live component of type T (in creation order) on an active object.
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (Component* c : _components)
+            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
+                if (T* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : _components)
+            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
+                if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    /// Every live object in creation order (including inactive and persistent ones).
+    std::vector<GameObject*> LiveObjects() const;
+
+    // ---- scenes --------------------------------------------------------------------------------
+    /// Loaded scenes in load order (the persistent scene is not among them).
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
+    /// The scene holding objects marked to survive scene loads.
+    Scene* persistentScene() { return _persistent.get(); }
+    /// The scene new objects go to; created ("Untitled") when none is loaded.
+    Scene* activeScene();
+    void SetActiveScene(Scene* scene);
+    Scene* AddScene(std::string name, int buildIndex, std::string path);
+    /// Destroys every root object of the scene and removes it from the loaded scenes.
+    void RemoveScene(Scene* scene);
+
+    // ---- internal: used by GameObject, Component, Transform ------------------------------------
+    void RefreshActive(GameObject* object);
+    void AttachComponent(GameObject* object, Component* component);
+    void SetComponentEnabled(Component* component, bool enabled);
+    void ReplaceLiveComponent(Component* old, Component* fresh);
+
+protected:
+    ObjectWorld();
+
+    /// A new component of the same kind as original, or nullptr when the world cannot make one.
+    virtual std::unique_ptr<Component> MakeComponentLike(const Component& original) const = 0;
+    /// Copies the designer fields of from into to, re-pointing references with remap.
+    virtual void CopyComponentFields(const Component& from, Component& to, const std::function<Object*(Object*)>& remap) const = 0;
+
+    // ---- the parts of a frame, for the world to run in its order ------------------------------
+    const std::vector<std::shared_ptr<WorldSystem>>& systems() const { return _systems; }
+    /// Calls hook on every started, enabled component of an active object; components that go live
+    /// meanwhile wait for the next frame.
+    void ForEachStarted(void (Component::*hook)());
+    /// Calls f on every enabled component of an active object.
+    void ForEachActive(const std::function<void(Component*)>& f);
+    /// Start of every component that has not started and is enabled on an active object.
+    void RunStarts();
+    /// Deferred destruction: OnDisable and OnDestroy, then the objects are gone.
+    void DestroyPending();
+    /// Ends the world without callbacks: systems first, then every routine, component and object.
+    void TearDown();
+
+private:
+    void Propagate(GameObject* object, bool parentActive);
+    void Enable(Component* c);
+    void Disable(Component* c);
+    void MarkDestroyed(GameObject* object);
+    void FinalizeDestroy(GameObject* object);
+    void FinalizeDestroy(Component* component);
+    void Unlink(GameObject* object);
+    GameObject* Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map);
+    void Link(GameObject* root, Scene* scene, Transform* parent);
+    void Awaken(GameObject* root);
+
+    TimeState _time;
+    RandomSource _random;
+    InputState _input;
+    ApplicationState _app;
+    Scheduler _scheduler;
+    std::vector<std::shared_ptr<WorldSystem>> _systems;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;  // every object of the world, live or detached
+    std::vector<Component*> _components;                // live components in the order they went live
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<GameObject*> _pendingDestroyObjects;
+    std::vector<Component*> _pendingDestroyComponents;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistent;
+    Scene* _activeScene = nullptr;
+    bool _destroyedSinceCompaction = false;
+};
+
+} // namespace engine

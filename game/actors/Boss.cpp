@@ -5,8 +5,10 @@
 namespace Sources {
 
 void Boss::Reflect(engine::Fields<Boss>& f) {
-    f("maxHealth", &Boss::maxHealth)("healthSlider", &Boss::healthSlider)("_currentHealth", &Boss::_currentHealth)(
-        "_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
+    f("maxHealth", &Boss::maxHealth);
+    f.Required("healthSlider", &Boss::healthSlider);
+    f("_currentHealth", &Boss::_currentHealth);
+    f("_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
 }
 
 void Boss::Init() {

@@ -12,12 +12,12 @@ class Boss : public engine::Component {
 public:
     /// Health at the start; with damage 1 per weapon, the number of hits needed.
     float maxHealth = 0;
-    /// The health bar; value in [0, 1].
+    /// The health bar; value in [0, 1]. Required.
     engine::Ref<engine::Slider> healthSlider;
 
     static void Reflect(engine::Fields<Boss>& f);
 
-    /// The health bar.
+    /// The health bar (nullptr when the boss was loaded without one, or it is gone).
     engine::Slider* HealthSlider() const { return healthSlider.Get(); }
     /// Starts the fight: full health, and the health bar follows the boss.
     void Init();

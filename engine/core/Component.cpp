@@ -13,7 +13,7 @@ Transform* Component::transform() const { return _gameObject->transform(); }
 void Component::SetEnabled(bool enabled) { _gameObject->world().SetComponentEnabled(this, enabled); }
 
 bool Component::IsActiveAndEnabled() const {
-    return _enabled && !IsDestroyed() && _gameObject && _gameObject->activeInTree();
+    return enabled() && !IsDestroyed() && _gameObject && _gameObject->activeInTree();
 }
 
 bool Component::CompareTag(const std::string& tag) const { return _gameObject->CompareTag(tag); }

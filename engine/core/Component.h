@@ -24,9 +24,15 @@ public:
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
 
-    bool enabled() const { return _enabled; }
+    /// False when disabled, or refused.
+    bool enabled() const { return _enabled && !_refused; }
     /// Enables or disables the component; OnEnable/OnDisable follow when its object is active.
     void SetEnabled(bool enabled);
+    /// True when loading found a required reference of this component unset or broken: it counts
+    /// as disabled whatever SetEnabled says, and none of its hooks runs.
+    bool refused() const { return _refused; }
+    /// Loading's verdict on the component's required references (before it goes live).
+    void SetRefused(bool refused) { _refused = refused; }
     /// True when enabled and its object is active in the hierarchy (and not destroyed).
     bool IsActiveAndEnabled() const;
 
@@ -88,6 +94,7 @@ private:
     friend class ObjectWorld;
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
+    bool _refused = false;
     bool _awoken = false;
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable was called and OnDisable not yet

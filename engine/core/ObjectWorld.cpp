@@ -121,7 +121,7 @@ void ObjectWorld::SetComponentEnabled(Component* c, bool enabled) {
 }
 
 void ObjectWorld::Enable(Component* c) {
-    if (c->_enableDelivered) return;
+    if (c->_enableDelivered || c->_refused) return;
     c->_enableDelivered = true;
     if (!c->_started) _pendingStart.push_back(c);
     c->OnEnable();
@@ -150,7 +150,7 @@ void ObjectWorld::Propagate(GameObject* go, bool parentActive) {
             if (!c) continue;
             if (now) {
                 if (!go->_activeInHierarchy) break;  // deactivated again by a callback
-                if (!c->_awoken) {
+                if (!c->_awoken && !c->_refused) {
                     c->_awoken = true;
                     c->OnCreate();
                 }
@@ -301,6 +301,7 @@ GameObject* ObjectWorld::Clone(const GameObject* original, std::vector<std::pair
             continue;
         }
         made->_enabled = from._enabled;
+        made->_refused = from._refused;
         made->_gameObject = copy;
         map.emplace_back(const_cast<Component*>(&from), made.get());
         copy->_components.push_back(std::move(made));

@@ -11,6 +11,16 @@
 // Instantiate (fields are copied, references into the copied tree re-pointed) and the state dump.
 // A derived class lists its base's fields first with f.Inherit<Base>().
 //
+// A reference the component cannot work without is declared required:
+//
+//   f.Required("spline", &LevelGenerator::spline);      // a Ref<T>, or a list of them
+//
+// A scene or template that leaves a required reference of a component unset (or a list of them
+// with an unset entry), or whose value names nothing of the wanted kind, still loads: the loader
+// logs an error naming the file, the path and the field, and the component is refused (it stays
+// disabled and none of its hooks runs). So code may use a required reference without testing it
+// first. (A referenced template that is itself a bad file fails the load with its own error.)
+//
 // Field kinds: bool, integers, float, double, std::string, enums (number, or name when the enum
 // declares EnumNames), Vec2/3/4 and Color (number arrays; colours also "#RRGGBB[AA]"), Quat (Euler
 // degrees [x, y, z]), Curve, Ref<T> (a path in the same file, {"template": "<content path>"} or
@@ -38,6 +48,8 @@ using Json = nlohmann::ordered_json;
 /// Maps an object of a copied tree to its copy (anything else to itself).
 using Remap = std::function<Object*(Object*)>;
 
+class FieldInfo;
+
 /// What a field needs from whoever is reading a file: references and error messages.
 class LoadContext {
 public:
@@ -52,6 +64,8 @@ public:
 
     std::string file;
     std::string path;
+    /// The innermost declared field being read, or nullptr.
+    const FieldInfo* field = nullptr;
     /// False for lenient reading (stored records): unknown members are skipped, not errors.
     bool strict = true;
     /// The world the read objects belong to, for fields that load through its systems (sounds);
@@ -67,21 +81,27 @@ public:
     virtual Json ReferenceName(const Object* target) = 0;
 };
 
-/// Appends to the current path for error messages while alive.
+/// Appends to the current path for error messages while alive; given a field, also makes it the
+/// field being read.
 class PathScope {
 public:
-    PathScope(LoadContext& ctx, const std::string& segment) : _ctx(ctx), _saved(ctx.path) {
+    PathScope(LoadContext& ctx, const std::string& segment) : _ctx(ctx), _saved(ctx.path), _savedField(ctx.field) {
         if (segment.empty()) return;
         bool index = segment.front() == '[';
         _ctx.path += (_ctx.path.empty() || index ? "" : ".") + segment;
     }
-    ~PathScope() { _ctx.path = _saved; }
+    PathScope(LoadContext& ctx, const FieldInfo& field);
+    ~PathScope() {
+        _ctx.path = _saved;
+        _ctx.field = _savedField;
+    }
     PathScope(const PathScope&) = delete;
     PathScope& operator=(const PathScope&) = delete;
 
 private:
     LoadContext& _ctx;
     std::string _saved;
+    const FieldInfo* _savedField;
 };
 
 /// One declared field of class C, reached through a void* that points at a C.
@@ -92,12 +112,33 @@ public:
     virtual void Read(void* owner, const Json& value, LoadContext& ctx) const = 0;
     virtual Json Write(const void* owner, SaveContext& ctx) const = 0;
     virtual void Copy(const void* from, void* to, const Remap& remap) const = 0;
+    /// For a required field: what is unset ("" when every reference is set).
+    virtual std::string Missing(const void* owner) const = 0;
     std::string name;
+    bool required = false;
 };
 using FieldList = std::vector<std::unique_ptr<FieldInfo>>;
 
+inline PathScope::PathScope(LoadContext& ctx, const FieldInfo& field) : PathScope(ctx, field.name) { ctx.field = &field; }
+
 template <class T, class Enable = void>
 struct Codec;
+
+/// The field kinds that may be required: a reference, or a list of them.
+template <class F>
+struct ReferenceField : std::false_type {};
+template <class T>
+struct ReferenceField<Ref<T>> : std::true_type {
+    static std::string Missing(const Ref<T>& ref) { return ref ? "" : "required reference is missing"; }
+};
+template <class T>
+struct ReferenceField<std::vector<Ref<T>>> : std::true_type {
+    static std::string Missing(const std::vector<Ref<T>>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!list[i]) return "required reference [" + std::to_string(i) + "] is missing";
+        return "";
+    }
+};
 
 template <class C>
 class Fields;
@@ -121,6 +162,14 @@ public:
         _list.push_back(std::make_unique<Member<F>>(name, static_cast<F C::*>(member)));
         return *this;
     }
+    /// Declares a reference field (Ref<T> or a list of them) that must be set (see the top).
+    template <class F, class B>
+    Fields& Required(const char* name, F B::*member) {
+        static_assert(ReferenceField<F>::value, "only a Ref<T> or a std::vector<Ref<T>> can be required");
+        (*this)(name, member);
+        _list.back()->required = true;
+        return *this;
+    }
     /// Declares the fields of a reflected base class (list them before the class's own).
     template <Reflected B>
     Fields& Inherit() {
@@ -135,7 +184,7 @@ private:
         Member(const char* n, F C::*m) : FieldInfo(n), member(m) {}
         F C::*member;
         void Read(void* owner, const Json& value, LoadContext& ctx) const override {
-            PathScope scope(ctx, name);
+            PathScope scope(ctx, *this);
             Codec<F>::Read(value, static_cast<C*>(owner)->*member, ctx);
         }
         Json Write(const void* owner, SaveContext& ctx) const override {
@@ -144,10 +193,14 @@ private:
         void Copy(const void* from, void* to, const Remap& remap) const override {
             Codec<F>::Copy(static_cast<const C*>(from)->*member, static_cast<C*>(to)->*member, remap);
         }
+        std::string Missing(const void* owner) const override {
+            if constexpr (ReferenceField<F>::value) return ReferenceField<F>::Missing(static_cast<const C*>(owner)->*member);
+            else return "";
+        }
     };
     template <class B>
     struct FromBase final : FieldInfo {
-        explicit FromBase(const FieldInfo* f) : FieldInfo(f->name), base(f) {}
+        explicit FromBase(const FieldInfo* f) : FieldInfo(f->name), base(f) { required = f->required; }
         const FieldInfo* base;
         void Read(void* owner, const Json& value, LoadContext& ctx) const override {
             base->Read(static_cast<B*>(static_cast<C*>(owner)), value, ctx);
@@ -157,6 +210,9 @@ private:
         }
         void Copy(const void* from, void* to, const Remap& remap) const override {
             base->Copy(static_cast<const B*>(static_cast<const C*>(from)), static_cast<B*>(static_cast<C*>(to)), remap);
+        }
+        std::string Missing(const void* owner) const override {
+            return base->Missing(static_cast<const B*>(static_cast<const C*>(owner)));
         }
     };
     FieldList& _list;

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonFile.h"
@@ -187,7 +188,14 @@ void SceneLoader::AddComponent(GameObject* go, const Json& entry, size_t index) 
     path += "(" + typeName + ")";
     Component* component = go->AddComponent(type->Create());
     ReadEnabled(component, entry);
-    type->ReadFields(*component, entry, *this);
+    ReadComponentFields(component, *type, entry);
+}
+
+void SceneLoader::ReadComponentFields(Component* component, const ComponentType& type, const Json& entry) {
+    _read.push_back(ReadComponent{component, path});
+    _reading = component;
+    type.ReadFields(*component, entry, *this);
+    _reading = nullptr;
 }
 
 void SceneLoader::ReadEnabled(Component* component, const Json& entry) {
@@ -244,7 +252,7 @@ void SceneLoader::ApplyOverrides(const Json& overrides, const std::function<Game
         }
         if (!body.is_object()) ThrowWrongType(*this, "an object of fields", body);
         ReadEnabled(target.component, body);
-        target.type->ReadFields(*target.component, body, *this);
+        ReadComponentFields(target.component, *target.type, body);
     }
 }
 
@@ -262,29 +270,65 @@ void SceneLoader::ResolveReference(const Json& value, const std::function<Object
     if (value.is_null()) return assign(nullptr);
     if (!value.is_string() && !value.is_object())
         ThrowWrongType(*this, "a reference (a path, {\"template\": \"<content path>\"} or null)", value);
-    _references.push_back(PendingReference{value, pick, wanted, std::move(assign), path});
+    _references.push_back(PendingReference{value, pick, wanted, std::move(assign), path, field, _reading});
 }
 
 void SceneLoader::ResolveReferences() {
     std::vector<PendingReference> references;
     references.swap(_references);
     for (const PendingReference& ref : references) {
-        PathGuard at(*this, ref.path);
-        if (!ref.value.is_string()) {
-            ref.assign(TemplateReference(_resources, ref.value, ref.pick, ref.wanted, *this));
-            continue;
+        try {
+            Resolve(ref);
+        } catch (const DataError& e) {
+            // A required reference that names nothing usable refuses its component; an error inside
+            // another file (a template that does not load) is that file's error.
+            if (!ref.field || !ref.field->required || !ref.component || e.file != file) throw;
+            Log::Error("{}; the component is disabled", e.what());
+            _broken.emplace_back(ref.component, ref.field->name);
         }
-        std::string text = ref.value.get<std::string>();
-        Object* named = Lookup(text);
-        Object* target = ref.pick(named);
-        if (!target) {
-            auto* component = dynamic_cast<Component*>(named);
-            std::string what = component ? "it names a " + ComponentRegistry::Instance().TypeName(*component) + ", not a " + KindName(ref.wanted)
-                                         : "\"" + text + "\" has no " + KindName(ref.wanted);
-            throw Error("broken reference \"" + text + "\": " + what);
-        }
-        ref.assign(target);
     }
+    JudgeRequiredReferences();
+}
+
+void SceneLoader::JudgeRequiredReferences() {
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    for (const ReadComponent& read : _read) {
+        const ComponentType* type = registry.Find(typeid(*read.component));
+        if (!type->fields) continue;
+        bool refused = false;
+        for (const auto& field : *type->fields) {
+            if (!field->required) continue;
+            if (std::find(_broken.begin(), _broken.end(), std::pair(read.component, field->name)) != _broken.end()) {
+                refused = true;
+                continue;
+            }
+            std::string missing = field->Missing(type->fieldsOwner(read.component));
+            if (missing.empty()) continue;
+            Log::Error("{}", DataError(file, read.path + "." + field->name, missing + "; the component is disabled").what());
+            refused = true;
+        }
+        read.component->SetRefused(refused);
+    }
+    _read.clear();
+    _broken.clear();
+}
+
+void SceneLoader::Resolve(const PendingReference& ref) {
+    PathGuard at(*this, ref.path);
+    if (!ref.value.is_string()) {
+        ref.assign(TemplateReference(_resources, ref.value, ref.pick, ref.wanted, *this));
+        return;
+    }
+    std::string text = ref.value.get<std::string>();
+    Object* named = Lookup(text);
+    Object* target = ref.pick(named);
+    if (!target) {
+        auto* component = dynamic_cast<Component*>(named);
+        std::string what = component ? "it names a " + ComponentRegistry::Instance().TypeName(*component) + ", not a " + KindName(ref.wanted)
+                                     : "\"" + text + "\" has no " + KindName(ref.wanted);
+        throw Error("broken reference \"" + text + "\": " + what);
+    }
+    ref.assign(target);
 }
 
 GameObject* SceneLoader::FindInFile(const std::string& objectPath) const {

@@ -8,6 +8,10 @@
 // index and type:  objects[2](Player)/children[0](Hand).components[1](Trigger).radius
 // A template file's root object is "root(<name>)"; overrides add .overrides["Arm:Mover"]; a
 // scene's own overrides are overrides["Player/Arm:Mover"].
+//
+// Required references (see Reflection.h) are judged once the file's references resolve: a
+// component of this file, or a template copy's component that the file overrides, is refused when
+// one of them is unset or broken, and each such field is logged as an error.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +20,12 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class ObjectWorld;
 class Resources;
 class Transform;
+struct ComponentType;
 
 class SceneLoader final : public LoadContext {
 public:
@@ -38,7 +44,8 @@ public:
     /// Builds a template file's object tree (one object, possibly itself a template instance) and
     /// returns its root. Throws DataError.
     GameObject* BuildTemplate(const Json& json);
-    /// Resolves every reference read so far; throws DataError naming the field of a broken one.
+    /// Resolves every reference read so far; throws DataError naming the field of a broken one,
+    /// unless that field is required: then its error is logged and its component refused.
     void ResolveReferences();
     /// The roots built, in file order; from now on the caller owns them.
     std::vector<GameObject*> Release();
@@ -55,7 +62,19 @@ private:
         const char* wanted;
         std::function<void(Object*)> assign;
         std::string path;  // where the reference was read, for errors
+        const FieldInfo* field;  // the declared field it was read for, or nullptr
+        Component* component;    // the component whose fields were being read, or nullptr
     };
+    /// A component whose fields this file sets, and its path for errors.
+    struct ReadComponent {
+        Component* component;
+        std::string path;
+    };
+    void Resolve(const PendingReference& ref);
+    /// Reads a component's fields from an entry (a component entry, or an override).
+    void ReadComponentFields(Component* component, const ComponentType& type, const Json& entry);
+    /// Refuses each component read whose required references are unset or broken, logging each field.
+    void JudgeRequiredReferences();
     GameObject* BuildObject(const Json& entry, const std::string& at, Transform* parent);
     GameObject* CopyTemplate(const Json& entry);
     void ReadProperties(GameObject* go, const Json& entry);
@@ -73,6 +92,10 @@ private:
     Resources& _resources;
     std::vector<GameObject*> _roots;
     std::vector<PendingReference> _references;
+    std::vector<ReadComponent> _read;
+    Component* _reading = nullptr;
+    /// Required fields whose reference was broken (already logged): component and field name.
+    std::vector<std::pair<Component*, std::string>> _broken;
 };
 
 } // namespace engine

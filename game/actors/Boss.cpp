@@ -14,22 +14,22 @@
 namespace Sources {
 
 void Boss::Reflect(engine::Fields<Boss>& f) {
-    f("levelController", &Boss::levelController)
-     ("maxHealth", &Boss::maxHealth)
-     ("model", &Boss::model)
-     ("moneyCount", &Boss::moneyCount)
-     ("moneyTemplate", &Boss::moneyTemplate)
-     ("noiseRate", &Boss::noiseRate)
-     ("moneyTarget", &Boss::moneyTarget)
-     ("moneySpeed", &Boss::moneySpeed)
-     ("healthSlider", &Boss::healthSlider)
-     ("canvas", &Boss::canvas)
-     ("sliderOffset", &Boss::sliderOffset)
-     ("hitParticleSystem", &Boss::hitParticleSystem)
-     ("destroyParticleSystem", &Boss::destroyParticleSystem)
-     ("_screenGame", &Boss::_screenGame)
-     ("_currentHealth", &Boss::_currentHealth)
-     ("_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
+    f("levelController", &Boss::levelController);
+    f("maxHealth", &Boss::maxHealth);
+    f("model", &Boss::model);
+    f("moneyCount", &Boss::moneyCount);
+    f("moneyTemplate", &Boss::moneyTemplate);
+    f("noiseRate", &Boss::noiseRate);
+    f("moneyTarget", &Boss::moneyTarget);
+    f("moneySpeed", &Boss::moneySpeed);
+    f.Required("healthSlider", &Boss::healthSlider);
+    f("canvas", &Boss::canvas);
+    f("sliderOffset", &Boss::sliderOffset);
+    f("hitParticleSystem", &Boss::hitParticleSystem);
+    f("destroyParticleSystem", &Boss::destroyParticleSystem);
+    f("_screenGame", &Boss::_screenGame);
+    f("_currentHealth", &Boss::_currentHealth);
+    f("_isUpdateSliderPosition", &Boss::_isUpdateSliderPosition);
 }
 
 void Boss::Init() {

@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::Transform> moneyTarget;
     /// Speed of the boss's coins, units per second.
     float moneySpeed = 100;
-    /// The health bar; value in [0, 1].
+    /// The health bar; value in [0, 1]. Required.
     engine::Ref<engine::Slider> healthSlider;
     /// The canvas that holds the health bar.
     engine::Ref<engine::Canvas> canvas;
@@ -54,7 +54,7 @@ public:
 
     static void Reflect(engine::Fields<Boss>& f);
 
-    /// The health bar.
+    /// The health bar (nullptr when the boss was loaded without one, or it is gone).
     engine::Slider* HealthSlider() const { return healthSlider.Get(); }
     /// Starts the fight: full health, and the health bar follows the boss.
     void Init();

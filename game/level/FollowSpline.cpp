@@ -8,9 +8,13 @@
 namespace Sources {
 
 void FollowSpline::Reflect(engine::Fields<FollowSpline>& f) {
-    f("follower", &FollowSpline::follower)("durationInSecond", &FollowSpline::durationInSecond)(
-        "spline", &FollowSpline::spline)("startRate", &FollowSpline::startRate)("speed", &FollowSpline::speed)(
-        "_rate", &FollowSpline::_rate)("_isEnabled", &FollowSpline::_isEnabled);
+    f.Required("follower", &FollowSpline::follower);
+    f("durationInSecond", &FollowSpline::durationInSecond);
+    f.Required("spline", &FollowSpline::spline);
+    f("startRate", &FollowSpline::startRate);
+    f("speed", &FollowSpline::speed);
+    f("_rate", &FollowSpline::_rate);
+    f("_isEnabled", &FollowSpline::_isEnabled);
 }
 
 void FollowSpline::StartFollow() {

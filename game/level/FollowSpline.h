@@ -11,11 +11,11 @@ namespace Sources {
 
 class FollowSpline : public engine::Component {
 public:
-    /// The object that is moved.
+    /// The object that is moved. Required.
     engine::Ref<engine::Transform> follower;
     /// Seconds of game time to cover one spline section at speed factor 1.
     float durationInSecond = 0;
-    /// The spline to follow.
+    /// The spline to follow. Required.
     engine::Ref<engine::Spline> spline;
     /// Curve time at which following starts.
     float startRate = 0;

@@ -10,10 +10,10 @@ namespace Sources {
 
 class LevelCleaner : public engine::Component {
 public:
-    /// The generator that lays the next tile.
+    /// The generator that lays the next tile. Required.
     engine::Ref<LevelGenerator> levelGenerator;
 
-    static void Reflect(engine::Fields<LevelCleaner>& f) { f("levelGenerator", &LevelCleaner::levelGenerator); }
+    static void Reflect(engine::Fields<LevelCleaner>& f) { f.Required("levelGenerator", &LevelCleaner::levelGenerator); }
 
     /// A tile entering adds one tile ahead; an obstacle entering is destroyed.
     void OnTriggerBegin(engine::Collider* other) override;

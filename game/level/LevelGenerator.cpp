@@ -1,10 +1,13 @@
 #include "game/level/LevelGenerator.h"
 
+#include <algorithm>
+
 #include "engine/app/Prefs.h"
 #include "engine/app/Random.h"
 #include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Slider.h"
 #include "game/actors/Obstacle.h"
 #include "game/app/Game.h"
 #include "game/app/PrefUtils.h"
@@ -34,17 +37,26 @@ void SetLocalYaw(engine::Transform* t, float degrees) {
 } // namespace
 
 void LevelGenerator::Reflect(engine::Fields<LevelGenerator>& f) {
-    f("templates", &LevelGenerator::templates)("templateContainer", &LevelGenerator::templateContainer)(
-        "initTemplates", &LevelGenerator::initTemplates)("offset", &LevelGenerator::offset)(
-        "horizontalOffset", &LevelGenerator::horizontalOffset)("spline", &LevelGenerator::spline)(
-        "boss", &LevelGenerator::boss)("beerMans", &LevelGenerator::beerMans)("safeTemplate", &LevelGenerator::safeTemplate)(
-        "safeOffset", &LevelGenerator::safeOffset)("policemanTemplate", &LevelGenerator::policemanTemplate)(
-        "policemanOffset", &LevelGenerator::policemanOffset)("_turnSections", &LevelGenerator::_turnSections)(
-        "_lastGeneratedTemplateName", &LevelGenerator::_lastGeneratedTemplateName)(
-        "_templatesToTurn", &LevelGenerator::_templatesToTurn)("_spawnPosition", &LevelGenerator::_spawnPosition)(
-        "_levelGeneratorDirection", &LevelGenerator::_levelGeneratorDirection)(
-        "_prevLevelGeneratorDirection", &LevelGenerator::_prevLevelGeneratorDirection)(
-        "_splineIndex", &LevelGenerator::_splineIndex)("_sectionCount", &LevelGenerator::_sectionCount);
+    f.Required("templates", &LevelGenerator::templates);
+    f("templateContainer", &LevelGenerator::templateContainer);
+    f("initTemplates", &LevelGenerator::initTemplates);
+    f("offset", &LevelGenerator::offset);
+    f("horizontalOffset", &LevelGenerator::horizontalOffset);
+    f.Required("spline", &LevelGenerator::spline);
+    f.Required("boss", &LevelGenerator::boss);
+    f.Required("beerMans", &LevelGenerator::beerMans);
+    f("safeTemplate", &LevelGenerator::safeTemplate);
+    f("safeOffset", &LevelGenerator::safeOffset);
+    f("policemanTemplate", &LevelGenerator::policemanTemplate);
+    f("policemanOffset", &LevelGenerator::policemanOffset);
+    f("_turnSections", &LevelGenerator::_turnSections);
+    f("_lastGeneratedTemplateName", &LevelGenerator::_lastGeneratedTemplateName);
+    f("_templatesToTurn", &LevelGenerator::_templatesToTurn);
+    f("_spawnPosition", &LevelGenerator::_spawnPosition);
+    f("_levelGeneratorDirection", &LevelGenerator::_levelGeneratorDirection);
+    f("_prevLevelGeneratorDirection", &LevelGenerator::_prevLevelGeneratorDirection);
+    f("_splineIndex", &LevelGenerator::_splineIndex);
+    f("_sectionCount", &LevelGenerator::_sectionCount);
 }
 
 void LevelGenerator::OnCreate() {
@@ -61,11 +73,15 @@ void LevelGenerator::OnCreate() {
     if (_levelSettings->bossLevel) {
         boss->gameObject()->SetActive(true);
         boss->Init();
-        boss->HealthSlider()->gameObject()->SetActive(true);
+        if (engine::Slider* bar = boss->HealthSlider()) bar->gameObject()->SetActive(true);
         for (const auto& beerMan : beerMans) beerMan->gameObject()->SetActive(false);
     } else {
-        if (_levelSettings->bottles > 1) beerMans.at(1)->gameObject()->SetActive(true);
-        if (_levelSettings->bottles > 2) beerMans.at(2)->gameObject()->SetActive(true);
+        // The first runner is left as the scene has it; the second and third run when the row asks.
+        const size_t runners = static_cast<size_t>(std::clamp(_levelSettings->bottles, 0, 3));
+        if (runners > 1 && beerMans.size() < runners)
+            engine::Log::Error("LevelGenerator on '{}': the row asks for {} runners but beerMans holds {}",
+                               gameObject()->name, runners, beerMans.size());
+        for (size_t i = 1; i < std::min(runners, beerMans.size()); ++i) beerMans[i]->gameObject()->SetActive(true);
     }
 
     _templatesToTurn = Random::Range(Game::Config().MinTemplatesToTurn(), Game::Config().MaxTemplatesToTurn());
@@ -237,6 +253,7 @@ void LevelGenerator::SpawnObstacles(engine::Transform* tile) {
         const auto& pool = useBreakable ? breakable : unbreakable;
         const engine::GameObject* original = pool[static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size())))].Get();
         engine::Transform* obstacle = InstantiateHere(original);
+        if (!obstacle) continue;
 
         float x = Random::Range(config.MinOffsetX(), config.MaxOffsetX());
         if (Coin() < 0.5f) x = -x;
@@ -301,6 +318,7 @@ void LevelGenerator::SpawnWeapon(engine::Transform* tile) {
     }
     const engine::GameObject* original = weapons[static_cast<size_t>(Random::Range(0, static_cast<int>(weapons.size())))].Get();
     engine::Transform* weapon = InstantiateHere(original);
+    if (!weapon) return;
     float x = Random::Range(Game::Config().BossThrowingMinX(), Game::Config().BossThrowingMaxX());
     if (Coin() > 0.5f) x = -x;
     PlaceOnTile(weapon, tile, Vec3(x, original->transform()->localPosition().y, policemanOffset));

@@ -29,7 +29,7 @@ namespace Sources {
 
 class LevelGenerator : public engine::Component {
 public:
-    /// Road tile templates; each tile's collider carries the tag "Level".
+    /// Road tile templates; each tile's collider carries the tag "Level". Required.
     std::vector<engine::Ref<engine::GameObject>> templates;
     /// Parent of the laid tiles.
     engine::Ref<engine::Transform> templateContainer;
@@ -39,17 +39,17 @@ public:
     float offset = 0;
     /// Shift of a turning tile from its spawn position, sideways and back (units).
     float horizontalOffset = 42;
-    /// The road spline whose nodes are written.
+    /// The road spline whose nodes are written. Required.
     engine::Ref<engine::Spline> spline;
-    /// The level's boss.
+    /// The level's boss. Required.
     engine::Ref<Boss> boss;
-    /// The three runners, in order.
+    /// The three runners, in order. Required.
     std::vector<engine::Ref<BeerMan>> beerMans;
-    /// A safe (template carrying Safe).
+    /// A safe (template carrying Safe); without one no safe is placed (an error is logged).
     engine::Ref<engine::GameObject> safeTemplate;
     /// Forward position of a safe on its tile (units).
     float safeOffset = -1;
-    /// A policeman.
+    /// A policeman; without one no policeman is placed (an error is logged).
     engine::Ref<engine::GameObject> policemanTemplate;
     /// Forward position of a policeman, a bystander and a weapon on their tile (units).
     float policemanOffset = -1;

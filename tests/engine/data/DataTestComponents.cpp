@@ -4,3 +4,4 @@
 
 ENGINE_COMPONENT(engine::testing::TestTarget, "TestTarget")
 ENGINE_COMPONENT(engine::testing::TestMover, "TestMover")
+ENGINE_COMPONENT(engine::testing::TestNeedy, "TestNeedy")

@@ -50,4 +50,23 @@ public:
     }
 };
 
+/// Registered as "TestNeedy": a component with required references that counts the hooks it gets.
+class TestNeedy : public Component {
+public:
+    Ref<TestTarget> target;                // required
+    std::vector<Ref<GameObject>> parts;    // required: every entry set
+    Ref<GameObject> spare;                 // optional
+    int hooks = 0;                         // OnCreate, OnEnable, Start and Update calls
+
+    static void Reflect(Fields<TestNeedy>& f) {
+        f.Required("target", &TestNeedy::target);
+        f.Required("parts", &TestNeedy::parts);
+        f("spare", &TestNeedy::spare);
+    }
+    void OnCreate() override { ++hooks; }
+    void OnEnable() override { ++hooks; }
+    void Start() override { ++hooks; }
+    void Update() override { ++hooks; }
+};
+
 } // namespace engine::testing

@@ -237,5 +237,75 @@ TEST_F(RoadFixture, TheRowDecidesWhichRunnersRunAndABossLevelShowsTheBossAndHisB
     }
 }
 
+TEST_F(RoadFixture, BadDesignerDataInALevelSceneIsReportedAndThePlayGoesOnWithoutCrashing) {
+    struct Case {
+        const char* title;
+        std::string row;        // the tuning row's members (besides no obstacles)
+        std::string generator;  // the generator's reference fields
+        std::string bossFields;
+        std::vector<std::string> errors;  // fragments that some error line holds; none: no error at all
+        bool generatorRuns;
+    };
+    const std::string templates = R"("templates": [{"template": "templates/A"}, {"template": "templates/B"}])";
+    const std::string runners = R"("beerMans": ["Runners/R0:BeerMan", "Runners/R1:BeerMan", "Runners/R2:BeerMan"])";
+    const std::string road = R"("spline": "Road:Spline", "boss": "Boss:Boss")";
+    const std::string bar = R"("healthSlider": "Boss/Bar:Slider")";
+    const std::string at = "objects[4](Generator).components[0](LevelGenerator).";
+    const std::vector<Case> cases = {
+        {"all set", R"("bottles": 3)", templates + ", " + runners + ", " + road, bar, {}, true},
+        {"no spline", R"("bottles": 1)", templates + ", " + runners + R"(, "boss": "Boss:Boss")", bar,
+         {at + "spline: required reference is missing"}, false},
+        {"a tile template entry null", R"("bottles": 1)",
+         R"("templates": [{"template": "templates/A"}, null], )" + runners + ", " + road, bar,
+         {at + "templates: required reference [1] is missing"}, false},
+        {"a runner path naming nothing", R"("bottles": 2)",
+         templates + R"(, "beerMans": ["Runners/R0:BeerMan", "Runners/Nobody:BeerMan"], )" + road, bar,
+         {at + "beerMans[1]: broken reference \"Runners/Nobody:BeerMan\""}, false},
+        {"no boss on a boss level", R"("bossLevel": true, "weaponTemplates": [{"template": "templates/A"}])",
+         templates + ", " + runners + R"(, "spline": "Road:Spline")", bar, {at + "boss: required reference is missing"}, false},
+        {"a boss without his bar on a boss level", R"("bossLevel": true, "weaponTemplates": [{"template": "templates/A"}])",
+         templates + ", " + runners + ", " + road, "",
+         {"objects[3](Boss).components[0](Boss).healthSlider: required reference is missing"}, true},
+        {"fewer runners than the row asks for", R"("bottles": 3)", templates + R"(, "beerMans": ["Runners/R0:BeerMan"], )" + road,
+         bar, {"LevelGenerator on 'Generator': the row asks for 3 runners but beerMans holds 1"}, true},
+        {"a weapon template entry null", R"("bossLevel": true, "weaponTemplates": [null])",
+         templates + ", " + runners + ", " + road, bar, {"a template to place on a tile is missing"}, true},
+        {"an obstacle template entry null", R"("obstaclesPerBlock": 2, "notDestroyableTemplates": [null])",
+         templates + ", " + runners + ", " + road, bar, {"a template to place on a tile is missing"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Sources::Game::ResetStatics();
+        WriteConfig(R"("minTemplatesToTurn": 2, "maxTemplatesToTurn": 4)", c.row);
+        WriteTemplate("A", "A");
+        WriteTemplate("B", "B");
+        content.Write("scenes/Level.json", R"({"objects": [
+            {"name": "Tiles"},
+            {"name": "Road", "components": [{"type": "Spline"}]},
+            {"name": "Runners", "children": [{"name": "R0", "components": [{"type": "BeerMan"}]},
+                                             {"name": "R1", "active": false, "components": [{"type": "BeerMan"}]},
+                                             {"name": "R2", "active": false, "components": [{"type": "BeerMan"}]}]},
+            {"name": "Boss", "active": false, "components": [{"type": "Boss", "maxHealth": 3)" +
+                                                (c.bossFields.empty() ? "" : ", " + c.bossFields) + R"(}],
+             "children": [{"name": "Bar", "active": false, "components": [{"type": "Slider"}]}]},
+            {"name": "Generator", "components": [{"type": "LevelGenerator", "initTemplates": 4, "offset": 90,
+                                                  "templateContainer": "Tiles", )" + c.generator + R"(}]}]})");
+        MakeWorld(3);
+        engine::LogCapture log;
+        world->sceneManager().SetBuildList({"scenes/Level"});
+        ASSERT_NE(world->sceneManager().LoadScene(0), nullptr);
+        world->Frames(3);
+
+        auto* generator = world->Find("Generator")->GetComponent<LevelGenerator>();
+        if (c.errors.empty()) {
+            EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{});
+        }
+        for (const std::string& fragment : c.errors) EXPECT_TRUE(log.Contains(engine::LogLevel::Error, fragment)) << fragment;
+        EXPECT_EQ(generator->refused(), !c.generatorRuns);
+        EXPECT_EQ(generator->SectionCount(), c.generatorRuns ? 4 : 0);
+        world.reset();
+    }
+}
+
 } // namespace
 } // namespace road_testing

@@ -51,14 +51,17 @@ void Start(World& world, const RunOptions& options) {
     RunStartup(StartupPhase::AfterFirstSceneLoad);
 }
 
-/// Runs frames until the run ends; returns the error of a scene load that failed (the run ends
-/// with that frame), or empty.
+/// Runs frames until the run ends; returns the error of a bad file that a scene load or a routine
+/// met (the run ends with that frame), or empty.
 std::string RunFrames(World& world, const RunOptions& options, Platform& platform) {
     std::string failure;
-    Event<const std::string&>& failed = world.sceneManager().sceneLoadFailed;
-    Subscription watch = failed.Subscribe([&failure](const std::string& error) {
+    auto fail = [&failure](const std::string& error) {
         if (failure.empty()) failure = error;
-    });
+    };
+    Event<const std::string&>& loads = world.sceneManager().sceneLoadFailed;
+    Event<const std::string&>& routines = world.scheduler().badFile;
+    Subscription loadWatch = loads.Subscribe(fail);
+    Subscription routineWatch = routines.Subscribe(fail);
     std::vector<InputEvent> events;
     bool closeQueued = false;
     while (failure.empty() && (!options.frames || world.time().frameCount < *options.frames)) {
@@ -73,7 +76,8 @@ std::string RunFrames(World& world, const RunOptions& options, Platform& platfor
         world.Step(delta);
         if (world.QuitDelivered()) break;
     }
-    failed.Unsubscribe(watch);
+    loads.Unsubscribe(loadWatch);
+    routines.Unsubscribe(routineWatch);
     return failure;
 }
 

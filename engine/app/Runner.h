@@ -17,8 +17,8 @@
 // when the application quits (scripted quit, close request, Application::Quit()): the world delivers
 // the quit notification at that frame's input step and the frame finishes. Either way the state dump
 // is written if asked for. Bad files end the run with one line on the error log naming the file: at
-// start-up, or in the frame where a scene that was asked for fails to load. The backend then shows
-// that line (Platform::ShowError).
+// start-up, or in the frame where a scene that was asked for fails to load or a routine meets one.
+// The backend then shows that line (Platform::ShowError).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/base/Errors.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Scheduler.h"
 
@@ -45,6 +46,9 @@ void Routine::promise_type::unhandled_exception() {
     failed = true;
     try {
         throw;
+    } catch (const DataError& e) {
+        spdlog::error("{}", e.what());  // the error names the file and the place in it
+        if (run) run->scheduler->badFile.Raise(e.what());
     } catch (const std::exception& e) {
         spdlog::error("Routine ended by an error: {}", e.what());
     } catch (...) {

@@ -1,11 +1,14 @@
 #pragma once
 // Scheduler: runs the frame routines and one-shot timers of every owner (components and hosts).
 // The world steps it: ResumeFrame and FireTimers after Update, ResumeEndOfFrame after rendering.
+// An error that escapes a routine is logged and ends that routine (and the routines waiting for
+// it); when it is a bad file (DataError), badFile is raised with it too.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/state/TimeState.h"
@@ -61,6 +64,9 @@ public:
     void FireTimers();
     /// Frame step, after rendering: resumes the routines waiting for the end of this frame.
     void ResumeEndOfFrame();
+
+    /// Raised when a bad file ended a routine, with the error (already logged).
+    Event<const std::string&> badFile;
 
     // Used by the waits.
     const TimeState& Clock() const { return _time; }

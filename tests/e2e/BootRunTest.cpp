@@ -142,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadContent{"TileTemplateWithAnUnknownComponent", "templates/tiles/CityOffices.json",
                                  R"({"name": "CityOffices", "components": [{"type": "NoSuchComponent"}]})",
                                  "root(CityOffices).components[0]: unknown component type"},
+                      BadContent{"ScreenTemplateWithAnUnknownComponent", "resources/UI/Screens/ScreenGame.json",
+                                 R"({"name": "ScreenGame", "components": [{"type": "NoSuchComponent"}]})",
+                                 "root(ScreenGame).components[0]: unknown component type"},
                       BadContent{"LevelSceneThatIsNotJson", "scenes/Level1.json", "{\"objects\": [", "invalid JSON"},
                       BadContent{"MissingTuningResource", "resources/Config.json", nullptr, "missing tuning resource"}),
     [](const auto& info) { return std::string(info.param.name); });

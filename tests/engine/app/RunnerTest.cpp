@@ -14,6 +14,7 @@
 #include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/PrefStore.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "support/TempFolder.h"
 
@@ -34,18 +35,26 @@ public:
     float firstDraw = -1;  // the first value drawn from the shared random source (at OnCreate)
     int lateFrames = 0;    // frames whose PostUpdate ran
     int loadAtFrame = 0;   // asks for scene 1 (added) in this frame's Update (0: never)
+    std::string templateInRoutine;  // read by a routine started at Start, a frame later
     bool started = false;
 
     static void Reflect(Fields<RunnerProbe>& f) {
         f("quitAtFrame", &RunnerProbe::quitAtFrame)("firstDraw", &RunnerProbe::firstDraw)("lateFrames", &RunnerProbe::lateFrames)(
-            "loadAtFrame", &RunnerProbe::loadAtFrame);
+            "loadAtFrame", &RunnerProbe::loadAtFrame)("templateInRoutine", &RunnerProbe::templateInRoutine);
     }
     void OnCreate() override {
         firstDraw = Random::value();
         g_seen.app = World::Current().app();
         g_seen.touchSupported = Input::touchSupported();
     }
-    void Start() override { started = true; }
+    void Start() override {
+        started = true;
+        if (!templateInRoutine.empty()) StartRoutine(ReadTemplate());
+    }
+    Routine ReadTemplate() {
+        co_await WaitFrame();
+        World::Current().resources().Template(templateInRoutine);
+    }
     void Update() override {
         if (Time::frameCount() == quitAtFrame) Application::Quit();
         if (Time::frameCount() == loadAtFrame) World::Current().sceneManager().LoadSceneAsync(1, LoadSceneMode::Additive);
@@ -262,21 +271,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"DumpFolderIsAFile", "out", "not a folder", "out/state.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RunnerTest, ASceneThatFailsToLoadLaterEndsTheRunInTheFrameItFailsWithOneErrorLine) {
+struct LateBadFile {
+    const char* name;
+    const char* probe;  // the probe's fields
+    const char* file;   // the bad file, in the content folder
+    const char* text;   // what it holds
+    const char* said;   // the error, after the file's path
+    int lastFrame;
+};
+void PrintTo(const LateBadFile& bad, std::ostream* os) { *os << bad.name; }
+
+class RunLateBadFile : public RunnerTest, public ::testing::WithParamInterface<LateBadFile> {};
+
+TEST_P(RunLateBadFile, EndsTheRunInTheFrameItIsMetWithOneErrorLine) {
+    const LateBadFile& bad = GetParam();
     folder.Write("content/build.json", R"({"scenes": ["scenes/Tiny", "scenes/Later"]})");
-    folder.Write("content/scenes/Tiny.json", R"({"objects": [{"name": "Probe", "components": [{"type": "RunnerProbe", "loadAtFrame": 2}]}]})");
-    folder.Write("content/scenes/Later.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    folder.Write("content/scenes/Tiny.json", std::string(R"({"objects": [{"name": "Probe", "components": [{"type": "RunnerProbe", )") +
+                                                 bad.probe + "}]}]}");
+    folder.Write(std::string("content/") + bad.file, bad.text);
     options.frames = 100;
 
     LogCapture log;
     EXPECT_EQ(engine::Run(options, platform), 1);
-    std::vector<std::string> errors = log.Texts(LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Later.json: objects[0](X)"), std::string::npos) << errors[0];
-    EXPECT_EQ(platform.shownErrors, errors);
-    EXPECT_EQ(platform.frames(), 3) << "asked for in frame 2, the load fails in frame 3";
+    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{folder.Path(std::string("content/") + bad.file) + ": " + bad.said}));
+    EXPECT_EQ(platform.shownErrors, log.Texts(LogLevel::Error));
+    EXPECT_EQ(platform.frames(), bad.lastFrame);
     EXPECT_FALSE(folder.Exists("out/state.json"));
 }
+
+// A scene asked for in frame 2 fails to load in frame 3; the routine reads its template in frame 2.
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, RunLateBadFile,
+    ::testing::Values(LateBadFile{"SceneLoadedLater", R"("loadAtFrame": 2)", "scenes/Later.json",
+                                  R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                                  "objects[0](X).components[0]: unknown component type \"Nope\"", 3},
+                      LateBadFile{"TemplateReadByARoutine", R"("templateInRoutine": "templates/Broken")", "templates/Broken.json",
+                                  R"({"name": "X", "components": [{"type": "Nope"}]})",
+                                  "root(X).components[0]: unknown component type \"Nope\"", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace engine::testing

@@ -5,6 +5,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/app/World.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/RoutineHost.h"
@@ -229,6 +230,27 @@ TEST(Routines, AnErrorInsideARoutineIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(world.scheduler().RunningCount(), 1u);
+}
+
+Routine ReadsABadFile() {
+    co_await WaitFrame();
+    throw DataError("scenes/X.json", "objects[2]", "unknown field \"speed\"");
+}
+Routine AwaitsABadFile() { co_await ReadsABadFile(); }
+
+TEST(Routines, ABadFileThatEndsARoutineIsLoggedAsItIsAndRaisedOnTheScheduler) {
+    TestWorld world;
+    RoutineHost host(world.scheduler());
+    std::vector<std::string> badFiles;
+    world.scheduler().badFile.Subscribe([&](const std::string& error) { badFiles.push_back(error); });
+    LogCapture log;
+    host.StartRoutine(AwaitsABadFile());  // met in a nested routine, as loading steps are
+    host.StartRoutine(Throws());          // not a bad file: only logged
+    world.Frames(3);
+    const std::string error = "scenes/X.json: objects[2]: unknown field \"speed\"";
+    EXPECT_EQ(badFiles, std::vector<std::string>{error});
+    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{error, "Routine ended by an error: boom"}));
+    EXPECT_EQ(world.scheduler().RunningCount(), 0u);
 }
 
 } // namespace

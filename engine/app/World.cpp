@@ -17,26 +17,18 @@ namespace {
 World* g_current = nullptr;
 } // namespace
 
-template <class S, class... A>
-S* World::Make(A&&... args) {
-    auto system = std::make_shared<S>(std::forward<A>(args)...);
-    AddSystem(system);
-    return system.get();
-}
-
 World::World()
     : _previous(g_current), _resources(std::make_unique<Resources>(*this)),
       _sceneManager(std::make_unique<SceneManager>(*this, *_resources)), _prefs(std::make_unique<PrefStore>()),
-      _physics(Make<PhysicsWorld>()), _tweens(Make<TweenManager>(time())), _ui(Make<UiSystem>(*this)),
-      _audio(Make<AudioSystem>(*this, *_resources)) {
+      _physics(AddSystem(std::make_shared<PhysicsWorld>())), _tweens(AddSystem(std::make_shared<TweenManager>(time()))),
+      _ui(AddSystem(std::make_shared<UiSystem>(*this))), _audio(AddSystem(std::make_shared<AudioSystem>(*this, *_resources))) {
     g_current = this;
 }
 
 World::~World() {
-    // Tear down without callbacks: the process (or test) is ending this world.
+    // Tear down without callbacks: the process (or test) is ending this world. The scene manager,
+    // then the resources, go after the objects.
     TearDown();
-    _sceneManager.reset();
-    _resources.reset();
     g_current = _previous;
 }
 

@@ -69,8 +69,6 @@ public:
 private:
     std::unique_ptr<Component> MakeComponentLike(const Component& original) const override;
     void CopyComponentFields(const Component& from, Component& to, const std::function<Object*(Object*)>& remap) const override;
-    template <class S, class... A>
-    S* Make(A&&... args);
     void ApplyInput();
     void RunFixedSteps();
 

@@ -8,8 +8,6 @@ namespace engine {
 
 ObjectWorld::ObjectWorld() : _scheduler(_time), _persistent(std::make_unique<Scene>("persistent", -1, "")) {}
 
-ObjectWorld::~ObjectWorld() = default;
-
 void ObjectWorld::TearDown() {
     _systems.clear();
     for (auto& object : _objects)
@@ -248,16 +246,14 @@ void ObjectWorld::DestroyPending() {
 
 void ObjectWorld::FreeDetached(GameObject* root) {
     if (!root || root->_live) return;
-    std::vector<GameObject*> tree;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
-        tree.push_back(go);
+        go->Object::MarkDestroyed();
         for (Transform* child : go->_transform->_children) stack.push_back(child->gameObject());
     }
     if (Transform* parent = root->_transform->_parent) std::erase(parent->_children, root->_transform);
-    for (GameObject* go : tree) go->Object::MarkDestroyed();
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return !go->_live && go->IsDestroyed(); });
 }
 

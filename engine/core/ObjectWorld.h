@@ -30,7 +30,7 @@ class ObjectWorld {
 public:
     ObjectWorld(const ObjectWorld&) = delete;
     ObjectWorld& operator=(const ObjectWorld&) = delete;
-    virtual ~ObjectWorld();
+    virtual ~ObjectWorld() = default;
 
     // ---- state ---------------------------------------------------------------------------------
     TimeState& time() { return _time; }
@@ -49,7 +49,11 @@ public:
         throw InvalidOperationError(std::string("the world has no ") + typeid(S).name());
     }
     /// Adds a system stepped after those before it (backends add their renderers); the world keeps it.
-    void AddSystem(std::shared_ptr<WorldSystem> system) { _systems.push_back(std::move(system)); }
+    template <class S>
+    S* AddSystem(std::shared_ptr<S> system) {
+        _systems.push_back(system);
+        return system.get();
+    }
 
     // ---- objects -------------------------------------------------------------------------------
     /// Creates a live, active object (at the root of the active scene, or under parent).

@@ -14,13 +14,11 @@ public:
     explicit RoutineHost(Scheduler& scheduler) : _scheduler(&scheduler) {}
     ~RoutineHost() override;
 
-    /// Starts a routine owned by this host; it runs up to its first wait before returning.
+    /// The calls of a component's routines and timers (Component.h), owned by this host.
     Routine StartRoutine(Routine routine);
     void StopRoutine(const Routine& routine);
     void StopAllRoutines();
-    /// Calls fn once after seconds of game time.
     TimerHandle After(float seconds, std::function<void()> fn);
-    /// Calls fn once on the next frame.
     TimerHandle NextFrame(std::function<void()> fn);
     void CancelTimer(TimerHandle timer);
 

@@ -23,21 +23,15 @@ public:
     /// Declares the designer fields "nodes" and "up".
     static void Reflect(Fields<Spline>& f);
 
-    /// Number of nodes.
+    /// The nodes (local space), read and changed as SplinePath's (engine/math/SplinePath.h); each
+    /// change (SetNodes: one for all) raises curveChanged.
     int NodeCount() const;
-    /// All nodes in order (local space).
     const std::vector<SplineNode>& Nodes() const;
-    /// Node `index`; throws ArgumentError outside [0, NodeCount()).
     const SplineNode& Node(int index) const;
-    /// Appends a node at the end.
     void AddNode(SplineNode node);
-    /// Inserts a node before `index` (NodeCount() appends); throws ArgumentError outside [0, NodeCount()].
     void InsertNode(int index, SplineNode node);
-    /// Removes node `index`; throws ArgumentError outside [0, NodeCount()).
     void RemoveNode(int index);
-    /// Replaces the position and direction of node `index`; throws ArgumentError outside [0, NodeCount()).
     void SetNode(int index, SplineNode node);
-    /// Replaces all nodes (one change).
     void SetNodes(std::vector<SplineNode> nodes);
 
     /// Up vector of the sample rotations (local space).

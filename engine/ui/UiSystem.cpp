@@ -135,7 +135,7 @@ GameObject* UiSystem::RaycastAt(Vec2 screen) const {
     return hit;
 }
 
-void UiSystem::LayOut() {
+void UiSystem::LateStep() {
     for (const Ref<Canvas>& ref : _canvases)
         if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->transform());
 }

@@ -59,10 +59,7 @@ public:
     /// Fills out with the enabled graphics of active objects, in draw order (back to front).
     void CollectGraphics(std::vector<Graphic*>& out) const;
     /// Brings every RectTransform under an enabled root canvas in line with its layout.
-    void LayOut();
-
-    /// Lays out.
-    void LateStep() override { LayOut(); }
+    void LateStep() override;
 
     // ---- used by Canvas ------------------------------------------------------------------------------
     void AddCanvas(Canvas* canvas);

@@ -28,8 +28,6 @@ namespace engine {
 
 class ObjectWorld {
 public:
-    ObjectWorld(const ObjectWorld&) = delete;
-    ObjectWorld& operator=(const ObjectWorld&) = delete;
     virtual ~ObjectWorld() = default;
 
     // ---- state ---------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The world's audio system: made on first use, even from inside another system's step.
+// The world's audio system: there from the start, so a sound played from a later system's step is heard.
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
@@ -6,7 +6,7 @@
 namespace engine::testing {
 namespace {
 
-/// Counts its steps; on the first, plays a sound (which makes the audio system) when asked to.
+/// Counts its steps; on the first, plays a sound when asked to.
 class SteppedSystem : public WorldSystem {
 public:
     explicit SteppedSystem(AudioSource* play = nullptr) : _play(play) {}
@@ -22,7 +22,7 @@ private:
 
 class AudioSystems : public AudioFixture {};
 
-TEST_F(AudioSystems, AreMadeOnFirstUseEvenWhileTheWorldStepsItsSystems) {
+TEST_F(AudioSystems, PlayASoundStartedFromAnotherSystemsStep) {
     auto* source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
     source->clip = std::make_shared<AudioClip>("made", 100, 1, std::vector<int16_t>(50));
     auto first = std::make_shared<SteppedSystem>(source);

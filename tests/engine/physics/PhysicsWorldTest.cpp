@@ -1,4 +1,4 @@
-// The world's physics: created on first use, templates kept out, gravity and layer settings, scale,
+// The world's physics: templates kept out, gravity and layer settings, scale,
 // queries, designer data from a scene file, and bad designer values.
 #include <gtest/gtest.h>
 

@@ -1,303 +1,328 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <initializer_list>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Errors.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/RecordContext.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
-namespace {
-
-using nlohmann::json;
-
-std::string Join(const std::string& path, const std::string& member) {
-    return path.empty() ? member : path + "." + member;
-}
-
-std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-/// Reads the members of one controller file, naming the file and the path in every error.
-class Reader {
-public:
-    explicit Reader(const std::string& file) : _file(file) {}
-
-    DataError Error(const std::string& path, const std::string& what) const { return DataError(_file, path, what); }
-
-    /// Checks that j is an object whose members are all among `allowed`.
-    void Object(const json& j, const std::string& path, std::initializer_list<const char*> allowed) const {
-        if (!j.is_object()) throw Error(path, "expected an object, found " + j.dump());
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; }))
-                throw Error(Join(path, it.key()), "unknown member");
-    }
-
-    /// The member, or nullptr when absent.
-    static const json* Find(const json& object, const char* key) {
-        auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
-    }
-
-    const json& Required(const json& object, const char* key, const std::string& path) const {
-        const json* member = Find(object, key);
-        if (!member) throw Error(Join(path, key), "missing");
-        return *member;
-    }
-
-    /// A required, non-empty text.
-    std::string Name(const json& object, const char* key, const std::string& path) const {
-        const json& v = Required(object, key, path);
-        if (!v.is_string() || v.get_ref<const std::string&>().empty())
-            throw Error(Join(path, key), "expected a non-empty text, found " + v.dump());
-        return v.get<std::string>();
-    }
-
-    /// An optional text (absent: empty).
-    std::string Text(const json& object, const char* key, const std::string& path) const {
-        const json* v = Find(object, key);
-        if (!v) return {};
-        if (!v->is_string()) throw Error(Join(path, key), "expected a text, found " + v->dump());
-        return v->get<std::string>();
-    }
-
-    double Number(const json& v, const std::string& path) const {
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
-            throw Error(path, "expected a number, found " + v.dump());
-        return v.get<double>();
-    }
-
-    double WholeNumber(const json& v, const std::string& path) const {
-        if (!v.is_number_integer()) throw Error(path, "expected a whole number, found " + v.dump());
-        return v.get<double>();
-    }
-
-    bool Flag(const json& v, const std::string& path) const {
-        if (!v.is_boolean()) throw Error(path, "expected true or false, found " + v.dump());
-        return v.get<bool>();
-    }
-
-    /// An optional list member (absent: empty).
-    const json& List(const json& object, const char* key, const std::string& path) const {
-        static const json empty = json::array();
-        const json* v = Find(object, key);
-        if (!v) return empty;
-        if (!v->is_array()) throw Error(Join(path, key), "expected a list, found " + v->dump());
-        return *v;
-    }
-
-    const std::string& file() const { return _file; }
-
-private:
-    const std::string& _file;
+inline constexpr const char* kParameterTypeNames[] = {"bool", "trigger", "float", "int"};
+inline constexpr const char* kPropertyNames[] = {"localPosition", "localEulerAngles", "localScale", "active"};
+/// The names controller files use for the values.
+template <>
+struct EnumNames<AnimatorParameterType> {
+    static inline const char* const* names = kParameterTypeNames;
+    static constexpr int count = 4;
+};
+/// The names controller files use for the values.
+template <>
+struct EnumNames<AnimatedProperty> {
+    static inline const char* const* names = kPropertyNames;
+    static constexpr int count = 4;
 };
 
-AnimatorParameter ReadParameter(const json& j, const std::string& path, const Reader& r) {
-    r.Object(j, path, {"name", "type", "default"});
-    AnimatorParameter p;
-    p.name = r.Name(j, "name", path);
-    const std::string type = r.Name(j, "type", path);
-    static const std::map<std::string, AnimatorParameterType> kTypes = {
-        {"bool", AnimatorParameterType::Bool},
-        {"trigger", AnimatorParameterType::Trigger},
-        {"float", AnimatorParameterType::Float},
-        {"int", AnimatorParameterType::Int}};
-    auto it = kTypes.find(type);
-    if (it == kTypes.end())
-        throw r.Error(Join(path, "type"), "unknown type \"" + type + "\" (bool, trigger, float or int)");
-    p.type = it->second;
-    if (const json* def = Reader::Find(j, "default")) {
-        const std::string defPath = Join(path, "default");
-        switch (p.type) {
-        case AnimatorParameterType::Bool: p.defaultValue = r.Flag(*def, defPath) ? 1 : 0; break;
-        case AnimatorParameterType::Trigger: throw r.Error(defPath, "a trigger has no default");
-        case AnimatorParameterType::Float: p.defaultValue = r.Number(*def, defPath); break;
-        case AnimatorParameterType::Int: p.defaultValue = r.WholeNumber(*def, defPath); break;
-        }
-    }
-    return p;
+namespace {
+
+// The file is read in two steps: its records as written (the forms below, read by the reflection
+// codecs, each checking what it can see alone), then the controller built from them, where names
+// are resolved. Errors name the file and the path inside it at either step.
+
+/// Throws what at a member of ctx's record ("" for the record itself).
+[[noreturn]] void Fail(LoadContext& ctx, const std::string& member, const std::string& what) {
+    PathScope scope(ctx, member);
+    throw ctx.Error(what);
 }
 
-AnimatorTrack ReadTrack(const json& j, const std::string& path, const Reader& r) {
-    r.Object(j, path, {"path", "property", "curves", "curve"});
-    AnimatorTrack track;
-    track.path = r.Text(j, "path", path);
-    const std::string property = r.Name(j, "property", path);
-    static const std::map<std::string, AnimatedProperty> kProperties = {
-        {"localPosition", AnimatedProperty::LocalPosition},
-        {"localEulerAngles", AnimatedProperty::LocalEulerAngles},
-        {"localScale", AnimatedProperty::LocalScale},
-        {"active", AnimatedProperty::Active}};
-    auto it = kProperties.find(property);
-    if (it == kProperties.end())
-        throw r.Error(Join(path, "property"), "unknown property \"" + property +
-                                                  "\" (localPosition, localEulerAngles, localScale or active)");
-    track.property = it->second;
+/// A name that must be given and must not be empty.
+void CheckName(const std::optional<std::string>& name, const char* member, LoadContext& ctx) {
+    if (!name) ThrowMissing(ctx, member);
+    if (name->empty()) Fail(ctx, member, "expected a non-empty text, found \"\"");
+}
 
-    if (track.property == AnimatedProperty::Active) {
-        if (Reader::Find(j, "curves")) throw r.Error(Join(path, "curves"), "an active track takes one \"curve\"");
-        const std::string curvePath = Join(path, "curve");
-        track.axes[0] = Curve::FromJson(r.Required(j, "curve", path), r.file(), curvePath);
+/// An enum member given by number must still be one of the named values.
+template <class E>
+void CheckNamed(const std::optional<E>& value, const char* member, LoadContext& ctx) {
+    const int i = value ? static_cast<int>(*value) : 0;
+    if (i < 0 || i >= EnumNames<E>::count) Fail(ctx, member, "unknown value " + std::to_string(i));
+}
+
+/// Calls build(item) for each item of a list member, with ctx at "<member>[i]".
+template <class T, class F>
+void EachAt(LoadContext& ctx, const char* member, const std::vector<T>& items, F build) {
+    PathScope list(ctx, member);
+    for (size_t i = 0; i < items.size(); ++i) {
+        PathScope at(ctx, "[" + std::to_string(i) + "]");
+        build(items[i]);
+    }
+}
+
+struct ParameterForm {
+    std::optional<std::string> name;
+    std::optional<AnimatorParameterType> type;
+    std::optional<Json> initial;  // "default": its kind follows the type
+
+    static void Reflect(Fields<ParameterForm>& f) {
+        f("name", &ParameterForm::name);
+        f("type", &ParameterForm::type);
+        f("default", &ParameterForm::initial);
+    }
+    void Check(LoadContext& ctx) const {
+        CheckName(name, "name", ctx);
+        if (!type) ThrowMissing(ctx, "type");
+        CheckNamed(type, "type", ctx);
+    }
+    AnimatorParameter Build(LoadContext& ctx) const {
+        AnimatorParameter parameter{*name, *type, 0};
+        if (!initial) return parameter;
+        PathScope scope(ctx, "default");
+        switch (*type) {
+        case AnimatorParameterType::Bool: parameter.defaultValue = ReadValue<bool>(*initial, ctx) ? 1 : 0; break;
+        case AnimatorParameterType::Trigger: throw ctx.Error("a trigger has no default");
+        case AnimatorParameterType::Float: parameter.defaultValue = ReadValue<double>(*initial, ctx); break;
+        case AnimatorParameterType::Int: parameter.defaultValue = static_cast<double>(ReadValue<int64_t>(*initial, ctx)); break;
+        }
+        return parameter;
+    }
+};
+
+struct AxesForm {
+    std::optional<Curve> x;
+    std::optional<Curve> y;
+    std::optional<Curve> z;
+
+    static void Reflect(Fields<AxesForm>& f) {
+        f("x", &AxesForm::x);
+        f("y", &AxesForm::y);
+        f("z", &AxesForm::z);
+    }
+    void Check(LoadContext& ctx) const {
+        if (!x && !y && !z) throw ctx.Error("expected at least one of \"x\", \"y\", \"z\"");
+    }
+};
+
+struct TrackForm {
+    std::string path;
+    std::optional<AnimatedProperty> property;
+    std::optional<AxesForm> curves;
+    std::optional<Curve> curve;
+
+    static void Reflect(Fields<TrackForm>& f) {
+        f("path", &TrackForm::path);
+        f("property", &TrackForm::property);
+        f("curves", &TrackForm::curves);
+        f("curve", &TrackForm::curve);
+    }
+    void Check(LoadContext& ctx) const {
+        if (!property) ThrowMissing(ctx, "property");
+        CheckNamed(property, "property", ctx);
+        if (*property == AnimatedProperty::Active) {
+            if (curves) Fail(ctx, "curves", "an active track takes one \"curve\"");
+            if (!curve) ThrowMissing(ctx, "curve");
+        } else {
+            if (curve) Fail(ctx, "curve", "this property takes per-axis \"curves\"");
+            if (!curves) ThrowMissing(ctx, "curves");
+        }
+    }
+    AnimatorTrack Build() const {
+        AnimatorTrack track;
+        track.path = path;
+        track.property = *property;
+        if (curve) track.axes[0] = *curve;
+        else track.axes = {curves->x, curves->y, curves->z};
         return track;
     }
-    if (Reader::Find(j, "curve")) throw r.Error(Join(path, "curve"), "this property takes per-axis \"curves\"");
-    const std::string curvesPath = Join(path, "curves");
-    const json& curves = r.Required(j, "curves", path);
-    r.Object(curves, curvesPath, {"x", "y", "z"});
-    if (curves.empty()) throw r.Error(curvesPath, "expected at least one of \"x\", \"y\", \"z\"");
-    static const char* const kAxes[] = {"x", "y", "z"};
-    for (int axis = 0; axis < 3; ++axis)
-        if (const json* curve = Reader::Find(curves, kAxes[axis]))
-            track.axes[static_cast<size_t>(axis)] = Curve::FromJson(*curve, r.file(), Join(curvesPath, kAxes[axis]));
-    return track;
-}
+};
 
-AnimatorState ReadState(const json& j, const std::string& path, const Reader& r) {
-    r.Object(j, path, {"name", "length", "loop", "tracks", "events"});
-    AnimatorState state;
-    state.name = r.Name(j, "name", path);
-    if (state.name == "Any") throw r.Error(Join(path, "name"), "\"Any\" is reserved for transitions from any state");
-    const std::string lengthPath = Join(path, "length");
-    const double length = r.Number(r.Required(j, "length", path), lengthPath);
-    if (length < 0) throw r.Error(lengthPath, "a length cannot be negative");
-    state.length = static_cast<float>(length);
-    if (const json* loop = Reader::Find(j, "loop")) state.loop = r.Flag(*loop, Join(path, "loop"));
-    if (state.loop && state.length <= 0) throw r.Error(lengthPath, "a looping state needs a length above 0");
+struct EventForm {
+    std::optional<float> time;
+    std::optional<std::string> function;
 
-    const json& tracks = r.List(j, "tracks", path);
-    for (size_t i = 0; i < tracks.size(); ++i)
-        state.tracks.push_back(ReadTrack(tracks[i], Index(Join(path, "tracks"), i), r));
-
-    const json& events = r.List(j, "events", path);
-    for (size_t i = 0; i < events.size(); ++i) {
-        const std::string eventPath = Index(Join(path, "events"), i);
-        r.Object(events[i], eventPath, {"time", "function"});
-        AnimatorEventKey key;
-        const std::string timePath = Join(eventPath, "time");
-        const double time = r.Number(r.Required(events[i], "time", eventPath), timePath);
-        if (time < 0 || time > state.length)
-            throw r.Error(timePath, "the time must lie within the state's length (0 to " + json(length).dump() + " s)");
-        key.time = static_cast<float>(time);
-        key.function = r.Name(events[i], "function", eventPath);
-        state.events.push_back(std::move(key));
+    static void Reflect(Fields<EventForm>& f) {
+        f("time", &EventForm::time);
+        f("function", &EventForm::function);
     }
-    std::stable_sort(state.events.begin(), state.events.end(),
-                     [](const AnimatorEventKey& a, const AnimatorEventKey& b) { return a.time < b.time; });
-    return state;
-}
+    void Check(LoadContext& ctx) const {
+        if (!time) ThrowMissing(ctx, "time");
+        CheckName(function, "function", ctx);
+    }
+};
 
-AnimatorCondition ReadCondition(const json& j, const std::string& path, const AnimatorController& c, const Reader& r) {
-    r.Object(j, path, {"parameter", "equals", "notEquals", "greater", "less"});
-    AnimatorCondition condition;
-    const std::string name = r.Name(j, "parameter", path);
-    condition.parameter = c.FindParameter(name);
-    if (condition.parameter < 0) throw r.Error(Join(path, "parameter"), "no parameter \"" + name + "\"");
-    const AnimatorParameterType type = c.parameters[static_cast<size_t>(condition.parameter)].type;
+struct StateForm {
+    std::optional<std::string> name;
+    std::optional<float> length;  // seconds
+    bool loop = false;
+    std::vector<TrackForm> tracks;
+    std::vector<EventForm> events;
 
-    static const std::pair<const char*, ConditionMode> kModes[] = {{"equals", ConditionMode::Equals},
-                                                                   {"notEquals", ConditionMode::NotEquals},
-                                                                   {"greater", ConditionMode::Greater},
-                                                                   {"less", ConditionMode::Less}};
-    const json* value = nullptr;
-    const char* key = nullptr;
-    for (const auto& [k, mode] : kModes)
-        if (const json* v = Reader::Find(j, k)) {
-            if (value) throw r.Error(Join(path, k), "a condition takes one comparison");
-            value = v;
-            key = k;
-            condition.mode = mode;
+    static void Reflect(Fields<StateForm>& f) {
+        f("name", &StateForm::name);
+        f("length", &StateForm::length);
+        f("loop", &StateForm::loop);
+        f("tracks", &StateForm::tracks);
+        f("events", &StateForm::events);
+    }
+    void Check(LoadContext& ctx) const {
+        CheckName(name, "name", ctx);
+        if (*name == "Any") Fail(ctx, "name", "\"Any\" is reserved for transitions from any state");
+        if (!length) ThrowMissing(ctx, "length");
+        if (*length < 0) Fail(ctx, "length", "a length cannot be negative");
+        if (loop && *length <= 0) Fail(ctx, "length", "a looping state needs a length above 0");
+        EachAt(ctx, "events", events, [&](const EventForm& event) {
+            if (*event.time < 0 || *event.time > *length)
+                Fail(ctx, "time", "the time must lie within the state's length (0 to " + Json(*length).dump() + " s)");
+        });
+    }
+    AnimatorState Build() const {
+        AnimatorState state;
+        state.name = *name;
+        state.length = *length;
+        state.loop = loop;
+        for (const TrackForm& track : tracks) state.tracks.push_back(track.Build());
+        for (const EventForm& event : events) state.events.push_back(AnimatorEventKey{*event.time, *event.function});
+        std::stable_sort(state.events.begin(), state.events.end(),
+                         [](const AnimatorEventKey& a, const AnimatorEventKey& b) { return a.time < b.time; });
+        return state;
+    }
+};
+
+struct ConditionForm {
+    std::optional<std::string> parameter;
+    std::optional<Json> equals;
+    std::optional<Json> notEquals;
+    std::optional<Json> greater;
+    std::optional<Json> less;
+
+    static void Reflect(Fields<ConditionForm>& f) {
+        f("parameter", &ConditionForm::parameter);
+        f("equals", &ConditionForm::equals);
+        f("notEquals", &ConditionForm::notEquals);
+        f("greater", &ConditionForm::greater);
+        f("less", &ConditionForm::less);
+    }
+    void Check(LoadContext& ctx) const { CheckName(parameter, "parameter", ctx); }
+
+    AnimatorCondition Build(const AnimatorController& c, LoadContext& ctx) const {
+        AnimatorCondition condition;
+        condition.parameter = c.FindParameter(*parameter);
+        if (condition.parameter < 0) Fail(ctx, "parameter", "no parameter \"" + *parameter + "\"");
+        const AnimatorParameterType type = c.parameters[static_cast<size_t>(condition.parameter)].type;
+
+        const std::pair<const char*, const std::optional<Json>*> comparisons[] = {
+            {"equals", &equals}, {"notEquals", &notEquals}, {"greater", &greater}, {"less", &less}};
+        const ConditionMode modes[] = {ConditionMode::Equals, ConditionMode::NotEquals, ConditionMode::Greater, ConditionMode::Less};
+        const Json* value = nullptr;
+        const char* key = "";
+        for (size_t i = 0; i < 4; ++i) {
+            if (!*comparisons[i].second) continue;
+            if (value) Fail(ctx, comparisons[i].first, "a condition takes one comparison");
+            value = &**comparisons[i].second;
+            key = comparisons[i].first;
+            condition.mode = modes[i];
         }
 
-    const std::string valuePath = key ? Join(path, key) : path;
-    switch (type) {
-    case AnimatorParameterType::Trigger:
-        if (value) throw r.Error(valuePath, "a trigger condition takes no comparison");
-        condition.mode = ConditionMode::TriggerSet;
-        break;
-    case AnimatorParameterType::Bool:
-        if (!value || condition.mode != ConditionMode::Equals)
-            throw r.Error(valuePath, "a bool condition takes \"equals\": true or false");
-        condition.threshold = r.Flag(*value, valuePath) ? 1 : 0;
-        break;
-    case AnimatorParameterType::Float:
-        if (!value || (condition.mode != ConditionMode::Greater && condition.mode != ConditionMode::Less))
-            throw r.Error(valuePath, "a float condition takes \"greater\" or \"less\"");
-        condition.threshold = r.Number(*value, valuePath);
-        break;
-    case AnimatorParameterType::Int:
-        if (!value) throw r.Error(path, "an int condition takes \"equals\", \"notEquals\", \"greater\" or \"less\"");
-        condition.threshold = r.WholeNumber(*value, valuePath);
-        break;
+        PathScope at(ctx, key);
+        switch (type) {
+        case AnimatorParameterType::Trigger:
+            if (value) throw ctx.Error("a trigger condition takes no comparison");
+            condition.mode = ConditionMode::TriggerSet;
+            break;
+        case AnimatorParameterType::Bool:
+            if (!value || condition.mode != ConditionMode::Equals)
+                throw ctx.Error("a bool condition takes \"equals\": true or false");
+            condition.threshold = ReadValue<bool>(*value, ctx) ? 1 : 0;
+            break;
+        case AnimatorParameterType::Float:
+            if (!value || (condition.mode != ConditionMode::Greater && condition.mode != ConditionMode::Less))
+                throw ctx.Error("a float condition takes \"greater\" or \"less\"");
+            condition.threshold = ReadValue<double>(*value, ctx);
+            break;
+        case AnimatorParameterType::Int:
+            if (!value) throw ctx.Error("an int condition takes \"equals\", \"notEquals\", \"greater\" or \"less\"");
+            condition.threshold = static_cast<double>(ReadValue<int64_t>(*value, ctx));
+            break;
+        }
+        return condition;
     }
-    return condition;
-}
+};
 
-int StateNamed(const json& j, const char* key, const std::string& path, const AnimatorController& c,
-               const Reader& r, bool allowAny) {
-    const std::string name = r.Name(j, key, path);
+struct TransitionForm {
+    std::optional<std::string> from;
+    std::optional<std::string> to;
+    std::vector<ConditionForm> conditions;
+    std::optional<float> exitTime;  // fraction of the state's length
+    bool canTransitionToSelf = false;
+
+    static void Reflect(Fields<TransitionForm>& f) {
+        f("from", &TransitionForm::from);
+        f("to", &TransitionForm::to);
+        f("conditions", &TransitionForm::conditions);
+        f("exitTime", &TransitionForm::exitTime);
+        f("canTransitionToSelf", &TransitionForm::canTransitionToSelf);
+    }
+    void Check(LoadContext& ctx) const {
+        CheckName(from, "from", ctx);
+        CheckName(to, "to", ctx);
+        if (exitTime && *exitTime < 0) Fail(ctx, "exitTime", "an exit time cannot be negative");
+        if (conditions.empty() && !exitTime) throw ctx.Error("a transition needs conditions or an exitTime");
+    }
+};
+
+struct ControllerForm {
+    std::vector<ParameterForm> parameters;
+    std::optional<std::string> defaultState;
+    std::vector<StateForm> states;
+    std::vector<TransitionForm> transitions;
+
+    static void Reflect(Fields<ControllerForm>& f) {
+        f("parameters", &ControllerForm::parameters);
+        f("defaultState", &ControllerForm::defaultState);
+        f("states", &ControllerForm::states);
+        f("transitions", &ControllerForm::transitions);
+    }
+    void Check(LoadContext& ctx) const {
+        if (states.empty()) Fail(ctx, "states", "expected at least one state");
+    }
+};
+
+/// The index of the state a member names; "Any" gives kAnyState where allowed.
+int StateNamed(const AnimatorController& c, const std::string& name, const char* member, bool allowAny, LoadContext& ctx) {
     if (allowAny && name == "Any") return kAnyState;
     const int index = c.FindState(name);
-    if (index < 0) throw r.Error(Join(path, key), "no state \"" + name + "\"");
+    if (index < 0) Fail(ctx, member, "no state \"" + name + "\"");
     return index;
 }
 
-AnimatorTransition ReadTransition(const json& j, const std::string& path, const AnimatorController& c,
-                                  const Reader& r) {
-    r.Object(j, path, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
-    AnimatorTransition t;
-    t.from = StateNamed(j, "from", path, c, r, true);
-    t.to = StateNamed(j, "to", path, c, r, false);
-    const json& conditions = r.List(j, "conditions", path);
-    for (size_t i = 0; i < conditions.size(); ++i)
-        t.conditions.push_back(ReadCondition(conditions[i], Index(Join(path, "conditions"), i), c, r));
-    if (const json* exit = Reader::Find(j, "exitTime")) {
-        const std::string exitPath = Join(path, "exitTime");
-        const double fraction = r.Number(*exit, exitPath);
-        if (fraction < 0) throw r.Error(exitPath, "an exit time cannot be negative");
-        t.exitTime = static_cast<float>(fraction);
-    }
-    if (t.conditions.empty() && !t.exitTime) throw r.Error(path, "a transition needs conditions or an exitTime");
-    if (const json* self = Reader::Find(j, "canTransitionToSelf"))
-        t.canTransitionToSelf = r.Flag(*self, Join(path, "canTransitionToSelf"));
-    return t;
+AnimatorController Build(const ControllerForm& form, LoadContext& ctx) {
+    AnimatorController c;
+    c.file = ctx.file;
+    EachAt(ctx, "parameters", form.parameters, [&](const ParameterForm& p) {
+        if (c.FindParameter(*p.name) >= 0) Fail(ctx, "name", "a second parameter \"" + *p.name + "\"");
+        c.parameters.push_back(p.Build(ctx));
+    });
+    EachAt(ctx, "states", form.states, [&](const StateForm& s) {
+        if (c.FindState(*s.name) >= 0) Fail(ctx, "name", "a second state \"" + *s.name + "\"");
+        c.states.push_back(s.Build());
+    });
+    if (form.defaultState) c.defaultState = StateNamed(c, *form.defaultState, "defaultState", false, ctx);
+    EachAt(ctx, "transitions", form.transitions, [&](const TransitionForm& t) {
+        AnimatorTransition transition;
+        transition.from = StateNamed(c, *t.from, "from", true, ctx);
+        transition.to = StateNamed(c, *t.to, "to", false, ctx);
+        EachAt(ctx, "conditions", t.conditions,
+               [&](const ConditionForm& condition) { transition.conditions.push_back(condition.Build(c, ctx)); });
+        transition.exitTime = t.exitTime;
+        transition.canTransitionToSelf = t.canTransitionToSelf;
+        c.transitions.push_back(std::move(transition));
+    });
+    return c;
 }
 
 } // namespace
-
-AnimatorController AnimatorController::FromJson(const json& j, const std::string& file) {
-    const Reader r(file);
-    r.Object(j, "", {"parameters", "defaultState", "states", "transitions"});
-    AnimatorController c;
-    c.file = file;
-
-    const json& parameters = r.List(j, "parameters", "");
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const std::string path = Index("parameters", i);
-        AnimatorParameter p = ReadParameter(parameters[i], path, r);
-        if (c.FindParameter(p.name) >= 0) throw r.Error(Join(path, "name"), "a second parameter \"" + p.name + "\"");
-        c.parameters.push_back(std::move(p));
-    }
-
-    const json& states = r.List(j, "states", "");
-    if (states.empty()) throw r.Error("states", "expected at least one state");
-    for (size_t i = 0; i < states.size(); ++i) {
-        const std::string path = Index("states", i);
-        AnimatorState s = ReadState(states[i], path, r);
-        if (c.FindState(s.name) >= 0) throw r.Error(Join(path, "name"), "a second state \"" + s.name + "\"");
-        c.states.push_back(std::move(s));
-    }
-    if (Reader::Find(j, "defaultState")) c.defaultState = StateNamed(j, "defaultState", "", c, r, false);
-
-    const json& transitions = r.List(j, "transitions", "");
-    for (size_t i = 0; i < transitions.size(); ++i)
-        c.transitions.push_back(ReadTransition(transitions[i], Index("transitions", i), c, r));
-    return c;
-}
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& contentFolder, std::string_view contentPath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
@@ -305,15 +330,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
         (std::filesystem::path(contentFolder) / (std::string(contentPath) + ".json")).string();
     if (auto it = cache.find(file); it != cache.end()) return it->second;
 
-    std::ifstream in(file);
-    if (!in) throw DataError(file, "", "no such file");
-    json j;
-    try {
-        j = json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw DataError(file, "", std::string("not valid JSON: ") + e.what());
-    }
-    auto controller = std::make_shared<const AnimatorController>(FromJson(j, file));
+    std::optional<Json> json = ReadJsonFile(file);
+    if (!json) throw DataError(file, "", "no such file");
+    RecordContext ctx(file, nullptr);
+    ControllerForm form;
+    ReadRecord(*json, form, ctx);
+    auto controller = std::make_shared<const AnimatorController>(Build(form, ctx));
     cache.emplace(file, controller);
     return controller;
 }

@@ -36,8 +36,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/math/Curve.h"
 
 namespace engine {
@@ -103,11 +101,8 @@ public:
     int defaultState = 0;
 
     /// The controller at a content path under contentFolder, read once per file and shared; throws
-    /// DataError naming the file (and the path inside it) when it is missing or
-    /// malformed.
+    /// DataError naming the file (and the path inside it) when it is missing or malformed.
     static std::shared_ptr<const AnimatorController> Load(const std::string& contentFolder, std::string_view contentPath);
-    /// Reads a controller from its JSON; errors are DataErrors naming `file` and the path inside it.
-    static AnimatorController FromJson(const nlohmann::json& json, const std::string& file);
 
     /// The index of the parameter with this name, or -1.
     int FindParameter(std::string_view name) const;

@@ -4,8 +4,19 @@
 
 namespace engine {
 
+std::string FoundText(const Json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    return value.dump();
+}
+
 void ThrowWrongType(LoadContext& ctx, const char* wanted, const Json& value) {
-    throw ctx.Error(std::string("expected ") + wanted + ", found " + value.type_name() + " " + value.dump());
+    throw ctx.Error(std::string("expected ") + wanted + ", found " + FoundText(value));
+}
+
+void ThrowMissing(LoadContext& ctx, const std::string& member) {
+    PathScope scope(ctx, member);
+    throw ctx.Error("missing");
 }
 
 void ReadFields(const FieldList& fields, void* owner, const Json& object, LoadContext& ctx) {
@@ -39,11 +50,8 @@ void ReadNumbers(const Json& v, float* out, int n, LoadContext& ctx) {
         ThrowWrongType(ctx, wanted.c_str(), v);
     }
     for (int i = 0; i < n; ++i) {
-        if (!v[static_cast<size_t>(i)].is_number()) {
-            PathScope scope(ctx, "[" + std::to_string(i) + "]");
-            ThrowWrongType(ctx, "a number", v[static_cast<size_t>(i)]);
-        }
-        out[i] = v[static_cast<size_t>(i)].get<float>();
+        PathScope scope(ctx, "[" + std::to_string(i) + "]");
+        Codec<float>::Read(v[static_cast<size_t>(i)], out[i], ctx);
     }
 }
 
@@ -85,17 +93,5 @@ Json Codec<Quat>::Write(const Quat& v, SaveContext&) {
     Vec3 euler = EulerAngles(v);
     return WriteNumbers(&euler[0], 3);
 }
-
-void Codec<Curve>::Read(const Json& v, Curve& out, LoadContext& ctx) {
-    try {
-        out = Curve::FromJson(nlohmann::json::parse(v.dump()), ctx.file, ctx.path);
-    } catch (const DataError&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw ctx.Error(e.what());
-    }
-}
-
-Json Codec<Curve>::Write(const Curve& v, SaveContext&) { return Json::parse(v.ToJson().dump()); }
 
 } // namespace engine

@@ -21,12 +21,23 @@
 // disabled and none of its hooks runs). So code may use a required reference without testing it
 // first. (A referenced template that is itself a bad file fails the load with its own error.)
 //
-// Field kinds: bool, integers, float, double, std::string, enums (number, or name when the enum
-// declares EnumNames), Vec2/3/4 and Color (number arrays; colours also "#RRGGBB[AA]"), Quat (Euler
-// degrees [x, y, z]), Curve, Ref<T> (a path in the same file, {"template": "<content path>"} or
-// null), std::vector of any kind, and nested records that have a Reflect of their own.
+// Field kinds: bool, integers, float, double (finite), std::string, enums (number, or name when the
+// enum declares EnumNames), Vec2/3/4 and Color (number arrays; colours also "#RRGGBB[AA]"), Quat
+// (Euler degrees [x, y, z]), Curve ({"keys": [{"time", "value", "inTangent"?, "outTangent"?}]}),
+// Ref<T> (a path in the same file, {"template": "<content path>"} or null), std::vector and
+// std::optional (absent: empty) of any kind, Json (kept as written, for a member whose kind depends
+// on another: read it later with ReadValue), and nested records that have a Reflect of their own.
+//
+// Every file the engine reads goes through these codecs, so every error has one form: the file, the
+// path inside it and what is wrong ("Level1.json: objects[2](Player).components[0](Mover).speed:
+// expected a number, found \"fast\""). A record may check what it read with a member
+// `void Check(LoadContext& ctx) const`, called once its fields are read, with ctx at the record:
+// members that must be given (std::optional fields), ranges, names that must match.
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -61,6 +72,11 @@ public:
                                   const char* wanted, std::function<void(Object*)> assign) = 0;
     /// An error naming the file and the current path inside it.
     DataError Error(const std::string& what) const { return DataError(file, path, what); }
+    /// The path of a member below path, as errors name it ("states[0]" + "length" →
+    /// "states[0].length"); a file format may name its members its own way.
+    virtual std::string MemberPath(const std::string& path, const std::string& member) const {
+        return path.empty() ? member : path + "." + member;
+    }
 
     std::string file;
     std::string path;
@@ -87,8 +103,7 @@ class PathScope {
 public:
     PathScope(LoadContext& ctx, const std::string& segment) : _ctx(ctx), _saved(ctx.path), _savedField(ctx.field) {
         if (segment.empty()) return;
-        bool index = segment.front() == '[';
-        _ctx.path += (_ctx.path.empty() || index ? "" : ".") + segment;
+        _ctx.path = segment.front() == '[' ? _ctx.path + segment : _ctx.MemberPath(_ctx.path, segment);
     }
     PathScope(LoadContext& ctx, const FieldInfo& field);
     ~PathScope() {
@@ -236,9 +251,16 @@ void ReadFields(const FieldList& fields, void* owner, const Json& object, LoadCo
 Json WriteFields(const FieldList& fields, const void* owner, SaveContext& ctx);
 void CopyFields(const FieldList& fields, const void* from, void* to, const Remap& remap);
 
-/// Reads a reflected record from JSON (see ReadFields).
+/// A record that checks what it read (see the top).
+template <class T>
+concept SelfChecking = requires(const T& record, LoadContext& ctx) { record.Check(ctx); };
+
+/// Reads a reflected record from JSON (see ReadFields), then lets it check itself.
 template <Reflected T>
-void ReadRecord(const Json& object, T& record, LoadContext& ctx) { ReadFields(FieldsOf<T>(), &record, object, ctx); }
+void ReadRecord(const Json& object, T& record, LoadContext& ctx) {
+    ReadFields(FieldsOf<T>(), &record, object, ctx);
+    if constexpr (SelfChecking<T>) record.Check(ctx);
+}
 template <Reflected T>
 Json WriteRecord(const T& record, SaveContext& ctx) { return WriteFields(FieldsOf<T>(), &record, ctx); }
 
@@ -257,7 +279,13 @@ struct EnumNames {
     static constexpr int count = 0;
 };
 
+/// How a value appears in an error: texts quoted, numbers and flags as written, objects and lists
+/// by kind (a whole value is never copied into a message).
+std::string FoundText(const Json& value);
+/// Throws "expected <wanted>, found <value>" at ctx.
 [[noreturn]] void ThrowWrongType(LoadContext& ctx, const char* wanted, const Json& value);
+/// Throws "missing" at the member of ctx's record.
+[[noreturn]] void ThrowMissing(LoadContext& ctx, const std::string& member);
 
 template <>
 struct Codec<bool> {
@@ -284,6 +312,7 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& v, T& out, LoadContext& ctx) {
         if (!v.is_number()) ThrowWrongType(ctx, "a number", v);
         out = v.get<T>();
+        if (!std::isfinite(out)) throw ctx.Error("number out of range: " + v.dump());
     }
     static Json Write(const T& v, SaveContext&) { return v; }
     static void Copy(const T& from, T& to, const Remap&) { to = from; }
@@ -353,7 +382,7 @@ struct Codec<Quat> {
 template <>
 struct Codec<Curve> {
     static void Read(const Json& v, Curve& out, LoadContext& ctx);
-    static Json Write(const Curve& v, SaveContext&);
+    static Json Write(const Curve& v, SaveContext& ctx);
     static void Copy(const Curve& from, Curve& to, const Remap&) { to = from; }
 };
 
@@ -377,6 +406,31 @@ struct Codec<Ref<T>> {
     /// From the object a path names, the one of the wanted kind (or nullptr).
     static Object* Pick(Object* named);
 };
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const Json& v, std::optional<T>& out, LoadContext& ctx) { Codec<T>::Read(v, out.emplace(), ctx); }
+    static Json Write(const std::optional<T>& v, SaveContext& ctx) { return v ? Codec<T>::Write(*v, ctx) : Json(nullptr); }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const Remap& remap) {
+        if (from) Codec<T>::Copy(*from, to.emplace(), remap);
+        else to.reset();
+    }
+};
+
+template <>
+struct Codec<Json> {
+    static void Read(const Json& v, Json& out, LoadContext&) { out = v; }
+    static Json Write(const Json& v, SaveContext&) { return v; }
+    static void Copy(const Json& from, Json& to, const Remap&) { to = from; }
+};
+
+/// A value read through the codec of its kind (for a Json member, once its kind is known).
+template <class T>
+T ReadValue(const Json& v, LoadContext& ctx) {
+    T out{};
+    Codec<T>::Read(v, out, ctx);
+    return out;
+}
 
 template <class T>
 struct Codec<std::vector<T>> {
@@ -403,10 +457,7 @@ struct Codec<std::vector<T>> {
 
 template <Reflected T>
 struct Codec<T> {
-    static void Read(const Json& v, T& out, LoadContext& ctx) {
-        if (!v.is_object()) ThrowWrongType(ctx, "an object", v);
-        ReadFields(FieldsOf<T>(), &out, v, ctx);
-    }
+    static void Read(const Json& v, T& out, LoadContext& ctx) { ReadRecord(v, out, ctx); }
     static Json Write(const T& v, SaveContext& ctx) { return WriteFields(FieldsOf<T>(), &v, ctx); }
     static void Copy(const T& from, T& to, const Remap& remap) { CopyFields(FieldsOf<T>(), &from, &to, remap); }
 };

@@ -2,60 +2,10 @@
 
 #include "engine/base/Errors.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
-
-namespace {
-
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-std::string JoinPath(const std::string& path, const std::string& child) {
-    return path.empty() ? child : path + "." + child;
-}
-
-float ReadFinite(const nlohmann::json& object, const char* name, const std::string& file,
-                 const std::string& keyPath) {
-    const std::string fieldPath = keyPath + "." + name;
-    const auto it = object.find(name);
-    if (it == object.end()) throw DataError(file, fieldPath, "missing");
-    if (!it->is_number()) throw DataError(file, fieldPath, "expected a number, got " + it->dump());
-    const auto value = it->get<double>();
-    if (!std::isfinite(static_cast<float>(value))) {
-        throw DataError(file, fieldPath, "number out of range: " + it->dump());
-    }
-    return static_cast<float>(value);
-}
-
-float ReadTangent(const nlohmann::json& object, const char* name, const std::string& file,
-                  const std::string& keyPath) {
-    const auto it = object.find(name);
-    if (it == object.end()) return 0.0f;
-    const std::string fieldPath = keyPath + "." + name;
-    if (it->is_string()) {
-        const auto& text = it->get_ref<const std::string&>();
-        if (text == "Infinity") return kInfinity;
-        if (text == "-Infinity") return -kInfinity;
-        throw DataError(file, fieldPath,
-                        "expected a number, \"Infinity\" or \"-Infinity\", got " + it->dump());
-    }
-    if (!it->is_number()) {
-        throw DataError(file, fieldPath,
-                        "expected a number, \"Infinity\" or \"-Infinity\", got " + it->dump());
-    }
-    return static_cast<float>(it->get<double>());
-}
-
-nlohmann::json WriteTangent(float tangent) {
-    if (std::isinf(tangent)) return tangent > 0.0f ? "Infinity" : "-Infinity";
-    return tangent;
-}
-
-} // namespace
 
 float Curve::Evaluate(float t) const {
     if (keys.empty()) return 0.0f;
@@ -99,42 +49,6 @@ Curve Curve::Constant(float value) {
     Curve curve;
     curve.keys = {Keyframe{0.0f, value, 0.0f, 0.0f}};
     return curve;
-}
-
-Curve Curve::FromJson(const nlohmann::json& json, const std::string& file, const std::string& path) {
-    if (!json.is_object()) throw DataError(file, path, "expected an object with \"keys\", got " + json.dump());
-    const std::string keysPath = JoinPath(path, "keys");
-    const auto keysIt = json.find("keys");
-    if (keysIt == json.end()) throw DataError(file, keysPath, "missing");
-    if (!keysIt->is_array()) throw DataError(file, keysPath, "expected an array, got " + keysIt->dump());
-
-    Curve curve;
-    curve.keys.reserve(keysIt->size());
-    for (std::size_t i = 0; i < keysIt->size(); ++i) {
-        const nlohmann::json& key = (*keysIt)[i];
-        const std::string keyPath = keysPath + "[" + std::to_string(i) + "]";
-        if (!key.is_object()) throw DataError(file, keyPath, "expected an object, got " + key.dump());
-        Keyframe k;
-        k.time = ReadFinite(key, "time", file, keyPath);
-        k.value = ReadFinite(key, "value", file, keyPath);
-        k.inTangent = ReadTangent(key, "inTangent", file, keyPath);
-        k.outTangent = ReadTangent(key, "outTangent", file, keyPath);
-        curve.keys.push_back(k);
-    }
-    std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    return curve;
-}
-
-nlohmann::json Curve::ToJson() const {
-    nlohmann::json array = nlohmann::json::array();
-    for (const Keyframe& k : keys) {
-        array.push_back({{"time", k.time},
-                         {"value", k.value},
-                         {"inTangent", WriteTangent(k.inTangent)},
-                         {"outTangent", WriteTangent(k.outTangent)}});
-    }
-    return nlohmann::json{{"keys", std::move(array)}};
 }
 
 } // namespace engine

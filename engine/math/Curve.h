@@ -1,8 +1,6 @@
 #pragma once
-// Designer keyframe curves: values over time, cubic Hermite between keys.
-#include <nlohmann/json_fwd.hpp>
-
-#include <string>
+// Designer keyframe curves: values over time, cubic Hermite between keys. (Files give them as
+// {"keys": [...]}, read by the reflection codecs.)
 #include <vector>
 
 namespace engine {
@@ -33,13 +31,6 @@ public:
     static Curve Linear(float t0, float v0, float t1, float v1);
     /// A curve that is `value` at all times (one key at time 0).
     static Curve Constant(float value);
-
-    /// Reads {"keys": [{"time", "value", "inTangent"?, "outTangent"?}, ...]}; tangents default to 0
-    /// and may be the strings "Infinity" / "-Infinity" for steps. Keys are sorted by time. Throws
-    /// DataError naming `file` and the element's path below `path` (e.g. "curve.keys[2].value").
-    static Curve FromJson(const nlohmann::json& json, const std::string& file, const std::string& path);
-    /// The curve in the form FromJson reads; infinite tangents are written as "Infinity" / "-Infinity".
-    nlohmann::json ToJson() const;
 };
 
 } // namespace engine

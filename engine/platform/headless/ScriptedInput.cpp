@@ -3,139 +3,177 @@
 #include <array>
 #include <climits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/Reflection.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-constexpr std::array<const char*, 6> kKinds{"pointer", "touch", "key", "focus", "pause", "quit"};
-
-/// How a value appears in an error: texts quoted, numbers and flags as written.
-std::string Found(const Json& v) {
-    if (v.is_object()) return "an object";
-    if (v.is_array()) return "a list";
-    return v.dump();
-}
-
-/// True for a whole number from least up to INT_MAX.
-bool InIntRange(const Json& v, int least) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() >= static_cast<uint64_t>(least) && v.get<uint64_t>() <= INT_MAX;
-    return v.is_number_integer() && v.get<int64_t>() >= least && v.get<int64_t>() <= INT_MAX;
-}
-
-/// Reads one event object; errors name the file and the event's index.
-class EventReader {
+/// Reads a script. Its errors name an event by index and a member in quotes, as its users write
+/// them: `input.json: [3]: "pointer": expected "down", "move" or "up", found "press"`.
+class ScriptContext final : public LoadContext {
 public:
-    EventReader(const Json& event, const std::string& file, size_t index)
-        : _event(event), _file(file), _path("[" + std::to_string(index) + "]") {}
+    explicit ScriptContext(const std::string& f) { file = f; }
+    void ResolveReference(const Json& value, const std::function<Object*(Object*)>&, const char*,
+                          std::function<void(Object*)>) override {
+        ThrowWrongType(*this, "no reference", value);
+    }
+    std::string MemberPath(const std::string& at, const std::string& member) const override {
+        return at + ": \"" + member + "\"";
+    }
+};
 
-    /// The frame and the engine events of this entry (a key press gives a down and an up).
-    int Read(std::vector<InputEvent>& out) const {
-        if (!_event.is_object()) throw Error("expected an event object, found " + Found(_event));
-        int frame = Frame();
-        std::string kind = Kind();
-        const Json& value = _event.at(kind);
-        if (kind == "pointer" || kind == "touch") {
-            CheckMembers(kind, kind == "touch" ? std::vector<std::string>{"finger", "x", "y"} : std::vector<std::string>{"x", "y"});
-            out.push_back(Contact(kind, value));
-        } else if (kind == "key") {
-            CheckMembers(kind, {});
-            KeyCode key = value.is_string() ? KeyFromName(value.get<std::string>()) : KeyCode::None;
-            if (key == KeyCode::None) throw Error("\"key\": unknown key " + Found(value));
-            // Pressed within the frame: down and up arrive together.
-            out.push_back(InputEvent{InputEvent::Type::KeyDown, Vec2(0), 0, key, false});
-            out.push_back(InputEvent{InputEvent::Type::KeyUp, Vec2(0), 0, key, false});
-        } else {
-            CheckMembers(kind, {});
-            out.push_back(AppEvent(kind, value));
+/// A whole number from Least up to INT_MAX, named after its member ("a frame number of 1 or more").
+template <int Least>
+struct Count {
+    int value = 0;
+};
+
+/// Where a pointer or a touch is in its press.
+enum class Phase { Down, Move, Up };
+
+/// A key by its name.
+struct NamedKey {
+    KeyCode key = KeyCode::None;
+};
+
+} // namespace
+
+template <int Least>
+struct Codec<Count<Least>> {
+    static void Read(const Json& v, Count<Least>& out, LoadContext& ctx) {
+        const bool whole = v.is_number_unsigned() ? v.get<uint64_t>() <= INT_MAX : v.is_number_integer();
+        if (!whole || v.get<int64_t>() < Least || v.get<int64_t>() > INT_MAX) {
+            const std::string wanted = "a " + ctx.field->name + " number of " + std::to_string(Least) + " or more";
+            ThrowWrongType(ctx, wanted.c_str(), v);
         }
-        return frame;
+        out.value = v.get<int>();
+    }
+    static Json Write(const Count<Least>& v, SaveContext&) { return v.value; }
+    static void Copy(const Count<Least>& from, Count<Least>& to, const Remap&) { to = from; }
+};
+
+template <>
+struct Codec<Phase> {
+    static void Read(const Json& v, Phase& out, LoadContext& ctx) {
+        if (v == "down") out = Phase::Down;
+        else if (v == "move") out = Phase::Move;
+        else if (v == "up") out = Phase::Up;
+        else ThrowWrongType(ctx, "\"down\", \"move\" or \"up\"", v);
+    }
+    static Json Write(const Phase& v, SaveContext&) { return v == Phase::Down ? "down" : v == Phase::Move ? "move" : "up"; }
+    static void Copy(const Phase& from, Phase& to, const Remap&) { to = from; }
+};
+
+template <>
+struct Codec<NamedKey> {
+    static void Read(const Json& v, NamedKey& out, LoadContext& ctx) {
+        out.key = v.is_string() ? KeyFromName(v.get<std::string>()) : KeyCode::None;
+        if (out.key == KeyCode::None) throw ctx.Error("unknown key " + FoundText(v));
+    }
+    static Json Write(const NamedKey& v, SaveContext&) { return static_cast<int>(v.key); }
+    static void Copy(const NamedKey& from, NamedKey& to, const Remap&) { to = from; }
+};
+
+namespace {
+
+/// One event as the file gives it: a frame and one kind, with the members that kind takes.
+struct EventForm {
+    std::optional<Count<1>> frame;
+    std::optional<Phase> pointer;
+    std::optional<Phase> touch;
+    std::optional<NamedKey> key;
+    std::optional<bool> focus;
+    std::optional<bool> pause;
+    std::optional<bool> quit;
+    std::optional<Count<0>> finger;
+    std::optional<float> x;
+    std::optional<float> y;
+
+    static void Reflect(Fields<EventForm>& f) {
+        f("frame", &EventForm::frame);
+        f("pointer", &EventForm::pointer);
+        f("touch", &EventForm::touch);
+        f("key", &EventForm::key);
+        f("focus", &EventForm::focus);
+        f("pause", &EventForm::pause);
+        f("quit", &EventForm::quit);
+        f("finger", &EventForm::finger);
+        f("x", &EventForm::x);
+        f("y", &EventForm::y);
     }
 
-private:
-    DataError Error(const std::string& what) const { return DataError(_file, _path, what); }
-    std::string Member(const std::string& name) const { return "\"" + name + "\""; }
-
-    int Frame() const {
-        if (!_event.contains("frame")) throw Error("\"frame\" is missing");
-        const Json& v = _event.at("frame");
-        if (!InIntRange(v, 1)) throw Error("\"frame\": expected a frame number of 1 or more, found " + Found(v));
-        return v.get<int>();
+    /// The kinds in the order errors name them, each with whether the event has it.
+    std::array<std::pair<const char*, bool>, 6> Kinds() const {
+        return {{{"pointer", pointer.has_value()},
+                 {"touch", touch.has_value()},
+                 {"key", key.has_value()},
+                 {"focus", focus.has_value()},
+                 {"pause", pause.has_value()},
+                 {"quit", quit.has_value()}}};
     }
-
+    /// The event's one kind.
     std::string Kind() const {
+        for (const auto& [name, given] : Kinds())
+            if (given) return name;
+        return "";
+    }
+
+    void Check(LoadContext& ctx) const {
+        if (!frame) throw ctx.Error("\"frame\" is missing");
         std::string kind;
-        for (const char* name : kKinds) {
-            if (!_event.contains(name)) continue;
-            if (!kind.empty()) throw Error("more than one event kind: " + Member(kind) + " and " + Member(name));
+        for (const auto& [name, given] : Kinds()) {
+            if (!given) continue;
+            if (!kind.empty()) throw ctx.Error("more than one event kind: \"" + kind + "\" and \"" + name + "\"");
             kind = name;
         }
         if (kind.empty())
-            throw Error("no event kind: expected one of \"pointer\", \"touch\", \"key\", \"focus\", \"pause\" or \"quit\"");
-        return kind;
-    }
-
-    void CheckMembers(const std::string& kind, const std::vector<std::string>& allowed) const {
-        for (const auto& [name, value] : _event.items()) {
-            if (name == "frame" || name == kind) continue;
-            bool ok = false;
-            for (const std::string& a : allowed) ok = ok || a == name;
-            if (!ok) throw Error("unexpected member " + Member(name) + " in a " + Member(kind) + " event");
-        }
-    }
-
-    float Number(const std::string& name) const {
-        if (!_event.contains(name)) throw Error(Member(name) + " is missing");
-        const Json& v = _event.at(name);
-        if (!v.is_number()) throw Error(Member(name) + ": expected a number, found " + Found(v));
-        return v.get<float>();
-    }
-
-    InputEvent Contact(const std::string& kind, const Json& phase) const {
-        using T = InputEvent::Type;
-        bool touch = kind == "touch";
-        InputEvent e;
-        std::string p = phase.is_string() ? phase.get<std::string>() : "";
-        if (p == "down") e.type = touch ? T::TouchDown : T::PointerDown;
-        else if (p == "move") e.type = touch ? T::TouchMove : T::PointerMove;
-        else if (p == "up") e.type = touch ? T::TouchUp : T::PointerUp;
-        else throw Error(Member(kind) + ": expected \"down\", \"move\" or \"up\", found " + Found(phase));
-        if (touch) {
-            if (!_event.contains("finger")) throw Error("\"finger\" is missing");
-            const Json& f = _event.at("finger");
-            if (!InIntRange(f, 0))
-                throw Error("\"finger\": expected a finger number of 0 or more, found " + Found(f));
-            e.finger = f.get<int>();
-        }
+            throw ctx.Error("no event kind: expected one of \"pointer\", \"touch\", \"key\", \"focus\", \"pause\" or \"quit\"");
+        const bool contact = pointer || touch;
+        const std::pair<const char*, bool> extras[] = {{"finger", finger && !touch}, {"x", x && !contact}, {"y", y && !contact}};
+        for (const auto& [name, unexpected] : extras)
+            if (unexpected) throw ctx.Error("unexpected member \"" + std::string(name) + "\" in a \"" + kind + "\" event");
+        if (quit && !*quit) Fail(ctx, "quit", "expected true, found false");
+        if (touch && !finger) throw ctx.Error("\"finger\" is missing");
         // A release may say where it happened; a press or a move must.
-        if (p != "up" || _event.contains("x") || _event.contains("y")) e.position = Vec2(Number("x"), Number("y"));
-        return e;
+        const Phase phase = contact ? (pointer ? *pointer : *touch) : Phase::Up;
+        if (contact && (phase != Phase::Up || x || y)) {
+            if (!x) throw ctx.Error("\"x\" is missing");
+            if (!y) throw ctx.Error("\"y\" is missing");
+        }
     }
 
-    /// A focus, pause or quit event.
-    InputEvent AppEvent(const std::string& kind, const Json& v) const {
+    /// The engine events of this entry (a key press gives a down and an up).
+    void AppendTo(std::vector<InputEvent>& out) const {
         using T = InputEvent::Type;
         InputEvent e;
-        if (kind == "quit") {
-            if (v != true) throw Error("\"quit\": expected true, found " + Found(v));
+        if (pointer || touch) {
+            const Phase phase = pointer ? *pointer : *touch;
+            const T types[2][3] = {{T::PointerDown, T::PointerMove, T::PointerUp}, {T::TouchDown, T::TouchMove, T::TouchUp}};
+            e.type = types[touch ? 1 : 0][static_cast<int>(phase)];
+            if (finger) e.finger = finger->value;
+            if (x) e.position = Vec2(*x, *y);
+        } else if (key) {
+            // Pressed within the frame: down and up arrive together.
+            out.push_back(InputEvent{T::KeyDown, Vec2(0), 0, key->key, false});
+            e = InputEvent{T::KeyUp, Vec2(0), 0, key->key, false};
+        } else if (quit) {
             e.type = T::Quit;
         } else {
-            if (!v.is_boolean()) throw Error(Member(kind) + ": expected true or false, found " + Found(v));
-            e.type = kind == "focus" ? T::Focus : T::Pause;
-            e.flag = v.get<bool>();
+            e.type = focus ? T::Focus : T::Pause;
+            e.flag = focus ? *focus : *pause;
         }
-        return e;
+        out.push_back(e);
     }
 
-    const Json& _event;
-    const std::string& _file;
-    std::string _path;
+private:
+    [[noreturn]] static void Fail(LoadContext& ctx, const char* member, const std::string& what) {
+        PathScope scope(ctx, member);
+        throw ctx.Error(what);
+    }
 };
 
 } // namespace
@@ -147,23 +185,21 @@ ScriptedInput ScriptedInput::Load(const std::string& path) {
 }
 
 ScriptedInput ScriptedInput::Parse(std::string_view text, const std::string& file) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t end = what.find("] ");  // drop the library's "[json.exception.parse_error.101] "
-        throw DataError(file, "", "invalid JSON: " + (end == std::string::npos ? what : what.substr(end + 2)));
-    }
-    if (!json.is_array()) throw DataError(file, "", "expected a list of events, found " + Found(json));
+    Json json = ParseJson(std::string(text), file);
+    ScriptContext ctx(file);
+    if (!json.is_array()) ThrowWrongType(ctx, "a list of events", json);
 
     ScriptedInput script;
     std::vector<InputEvent> events;
     for (size_t i = 0; i < json.size(); ++i) {
+        PathScope at(ctx, "[" + std::to_string(i) + "]");
+        if (!json[i].is_object()) ThrowWrongType(ctx, "an event object", json[i]);
+        EventForm form;
+        ReadRecord(json[i], form, ctx);
         events.clear();
-        int frame = EventReader(json[i], file, i).Read(events);
+        form.AppendTo(events);
         for (const InputEvent& e : events) {
-            script._byFrame[frame].push_back(e);
+            script._byFrame[form.frame->value].push_back(e);
             script._hasQuit = script._hasQuit || e.type == InputEvent::Type::Quit;
         }
     }

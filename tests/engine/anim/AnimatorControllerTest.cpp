@@ -57,41 +57,45 @@ TEST(AnimatorController, ReadsStatesTracksEventsAndTransitions) {
 struct BadCase {
     std::string json;
     const char* path;      // inside the file
-    const char* fragment;  // of the message
+    const char* message;   // what the error says after the path (its start, for a parser's message)
 };
 
 TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
     const std::string state = R"({"name": "Idle", "length": 1})";
     const std::vector<BadCase> cases = {
-        {"{\"states\": [", "", "not valid JSON"},
-        {"[]", "", "expected an object"},
-        {R"({"states": []})", "states", "at least one state"},
-        {R"({"states": [{"name": "Idle", "lenght": 1}]})", "states[0].lenght", "unknown member"},
+        {"{\"states\": [", "", "invalid JSON: parse error at line 1, column 13"},
+        {"[]", "", "expected an object, found a list"},
+        {R"({"states": []})", "states", "expected at least one state"},
+        {R"({"states": [{"name": "Idle", "lenght": 1}]})", "states[0].lenght", "unknown field"},
         {R"({"states": [{"name": "Idle"}]})", "states[0].length", "missing"},
-        {R"({"states": [{"name": "Idle", "length": -1}]})", "states[0].length", "negative"},
-        {R"({"states": [{"name": "Idle", "length": 0, "loop": true}]})", "states[0].length", "looping"},
-        {R"({"states": [{"name": "Any", "length": 1}]})", "states[0].name", "reserved"},
+        {R"({"states": [{"name": "Idle", "length": -1}]})", "states[0].length", "a length cannot be negative"},
+        {R"({"states": [{"name": "Idle", "length": 0, "loop": true}]})", "states[0].length", "a looping state needs a length above 0"},
+        {R"({"states": [{"name": "Any", "length": 1}]})", "states[0].name", "\"Any\" is reserved for transitions from any state"},
+        {R"({"states": [{"name": "", "length": 1}]})", "states[0].name", "expected a non-empty text, found \"\""},
+        {R"({"states": [{"name": "Idle", "length": 1, "loop": "yes"}]})", "states[0].loop",
+         "expected true or false, found \"yes\""},
+        {R"({"parameters": [{"name": "Hit", "type": 9}], "states": [)" + state + "]}", "parameters[0].type", "unknown value 9"},
         {R"({"states": [{"name": "Idle", "length": 1}, {"name": "Idle", "length": 2}]})", "states[1].name",
          "a second state \"Idle\""},
         {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "colour", "curves": {}}]}]})",
-         "states[0].tracks[0].property", "unknown property \"colour\""},
+         "states[0].tracks[0].property", "unknown value \"colour\""},
         {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localPosition", "curves": {"w": {"keys": []}}}]}]})",
-         "states[0].tracks[0].curves.w", "unknown member"},
+         "states[0].tracks[0].curves.w", "unknown field"},
         {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localPosition", "curves": {}}]}]})",
-         "states[0].tracks[0].curves", "at least one"},
+         "states[0].tracks[0].curves", "expected at least one of \"x\", \"y\", \"z\""},
         {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "active", "curves": {"x": {"keys": []}}}]}]})",
-         "states[0].tracks[0].curves", "one \"curve\""},
+         "states[0].tracks[0].curves", "an active track takes one \"curve\""},
         {R"({"states": [{"name": "Idle", "length": 1, "tracks": [{"property": "localScale",
              "curves": {"y": {"keys": [{"time": 0, "value": "big"}]}}}]}]})",
-         "states[0].tracks[0].curves.y.keys[0].value", "expected a number"},
+         "states[0].tracks[0].curves.y.keys[0].value", "expected a number, found \"big\""},
         {R"({"states": [{"name": "Idle", "length": 1, "events": [{"time": 1.5, "function": "Done"}]}]})",
-         "states[0].events[0].time", "within the state's length"},
+         "states[0].events[0].time", "the time must lie within the state's length (0 to 1.0 s)"},
         {R"({"states": [{"name": "Idle", "length": 1, "events": [{"time": 0.5}]}]})", "states[0].events[0].function",
          "missing"},
         {R"({"parameters": [{"name": "Hit", "type": "flag"}], "states": [)" + state + "]}", "parameters[0].type",
-         "unknown type \"flag\""},
+         "unknown value \"flag\""},
         {R"({"parameters": [{"name": "show", "type": "trigger", "default": true}], "states": [)" + state + "]}",
-         "parameters[0].default", "no default"},
+         "parameters[0].default", "a trigger has no default"},
         {R"({"parameters": [{"name": "Hit", "type": "bool"}, {"name": "Hit", "type": "int"}], "states": [)" + state + "]}",
          "parameters[1].name", "a second parameter \"Hit\""},
         {R"({"defaultState": "Run", "states": [)" + state + "]}", "defaultState", "no state \"Run\""},
@@ -100,25 +104,25 @@ TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
         {R"({"states": [)" + state + R"(], "transitions": [{"from": "Jump", "to": "Idle", "exitTime": 1}]})",
          "transitions[0].from", "no state \"Jump\""},
         {R"({"states": [)" + state + R"(], "transitions": [{"from": "Any", "to": "Idle"}]})", "transitions[0]",
-         "conditions or an exitTime"},
+         "a transition needs conditions or an exitTime"},
         {R"({"states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Hit", "equals": true}]}]})",
          "transitions[0].conditions[0].parameter", "no parameter \"Hit\""},
         {R"({"parameters": [{"name": "Hit", "type": "bool"}], "states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Hit", "greater": 1}]}]})",
-         "transitions[0].conditions[0].greater", "\"equals\": true or false"},
+         "transitions[0].conditions[0].greater", "a bool condition takes \"equals\": true or false"},
         {R"({"parameters": [{"name": "show", "type": "trigger"}], "states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "show", "equals": true}]}]})",
-         "transitions[0].conditions[0].equals", "no comparison"},
+         "transitions[0].conditions[0].equals", "a trigger condition takes no comparison"},
         {R"({"parameters": [{"name": "Speed", "type": "float"}], "states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Speed", "equals": 1}]}]})",
-         "transitions[0].conditions[0].equals", "\"greater\" or \"less\""},
+         "transitions[0].conditions[0].equals", "a float condition takes \"greater\" or \"less\""},
         {R"({"parameters": [{"name": "Lives", "type": "int"}], "states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Lives", "less": 1, "greater": 0}]}]})",
-         "transitions[0].conditions[0].less", "one comparison"},
+         "transitions[0].conditions[0].less", "a condition takes one comparison"},
         {R"({"parameters": [{"name": "Lives", "type": "int"}], "states": [)" + state +
              R"(], "transitions": [{"from": "Any", "to": "Idle", "conditions": [{"parameter": "Lives", "equals": 1.5}]}]})",
-         "transitions[0].conditions[0].equals", "whole number"},
+         "transitions[0].conditions[0].equals", "expected a whole number, found 1.5"},
     };
     TempFolder content;
     TestWorld world;
@@ -133,7 +137,8 @@ TEST(AnimatorController, AMalformedFileNamesTheFileAndThePathInsideIt) {
         } catch (const DataError& e) {
             EXPECT_EQ(e.file, file) << c.json;
             EXPECT_EQ(e.path, c.path) << c.json;
-            EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << e.what();
+            const std::string at = c.path[0] ? std::string(c.path) + ": " : "";
+            EXPECT_TRUE(std::string(e.what()).starts_with(file + ": " + at + c.message)) << e.what();
         }
     }
 }

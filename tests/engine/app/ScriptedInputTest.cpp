@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 4, "key": 13}])", "[0]: \"key\": unknown key 13"},
         BadScript{R"([{"frame": 4, "focus": "no"}])", "[0]: \"focus\": expected true or false, found \"no\""},
         BadScript{R"([{"frame": 4, "pause": 1}])", "[0]: \"pause\": expected true or false, found 1"},
-        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"}),
+        BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"},
+        BadScript{R"([{"frame": 4, "quit": true, "colour": 1}])", "[0]: \"colour\": unknown field"},
+        BadScript{R"([{"frame": 4, "pointer": "down", "x": 1e40, "y": 2}])", "[0]: \"x\": number out of range: 1e+40"}),
     PrintedName());
 
 TEST(ScriptedInput, InvalidJsonNamesTheFileAndWhereTheTextBreaks) {

@@ -76,7 +76,7 @@ TEST(JsonRecord, TextThatIsNotAJsonObjectLeavesTheRecordUntouched) {
         const char* fragment;
     };
     for (const Case& c : {Case{R"({"Level": 3,)", "session.json: invalid JSON: parse error at line 1"},
-                          Case{"[1, 2]", "session.json: expected an object, found array"}}) {
+                          Case{"[1, 2]", "session.json: expected an object, found a list"}}) {
         SCOPED_TRACE(c.text);
         History history;
         std::string error;

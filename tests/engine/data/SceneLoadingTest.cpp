@@ -150,7 +150,7 @@ std::vector<ErrorCase> ErrorCases() {
          R"({"objects": [{"name": "A"}, {"name": "B", "children": [{"name": "C"},
              {"name": "Hand", "components": [{"type": "TestTarget"}, {"type": "TestMover", "speed": "x"}]}]}]})",
          {}, "scenes/Bad.json", "objects[1](B)/children[1](Hand).components[1](TestMover).speed",
-         "expected a number, found string \"x\""},
+         "expected a number, found \"x\""},
         {"wrong value type inside a nested record's list",
          R"({"objects": [{"name": "A", "components": [{"type": "TestMover", "tuning": {"steps": [1, "two"]}}]}]})", {},
          "scenes/Bad.json", "objects[0](A).components[0](TestMover).tuning.steps[1]", "expected a whole number"},

@@ -3,7 +3,6 @@
 #include "engine/base/Errors.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <string>
@@ -102,83 +101,6 @@ TEST(Curve, LinearConstantAndDuration) {
     const Curve constant = Curve::Constant(7);
     for (float t : {-100.0f, 0.0f, 0.5f, 100.0f}) EXPECT_FLOAT_EQ(constant.Evaluate(t), 7.0f);
     EXPECT_FLOAT_EQ(Curve{}.Duration(), 0.0f);
-}
-
-TEST(Curve, ReadsJsonWithDefaultTangentsAndSortsKeys) {
-    const auto json = nlohmann::json::parse(R"({"keys": [
-        {"time": 2, "value": 4},
-        {"time": 0, "value": 0, "outTangent": 1},
-        {"time": 5, "value": 4, "inTangent": "-Infinity", "outTangent": 0.5}
-    ]})");
-    const Curve c = Curve::FromJson(json, "ramp.json", "curve");
-    ASSERT_EQ(c.keys.size(), 3u);
-    EXPECT_FLOAT_EQ(c.keys[0].time, 0.0f);
-    EXPECT_FLOAT_EQ(c.keys[0].outTangent, 1.0f);
-    EXPECT_FLOAT_EQ(c.keys[1].time, 2.0f);
-    EXPECT_FLOAT_EQ(c.keys[1].inTangent, 0.0f);
-    EXPECT_FLOAT_EQ(c.keys[1].outTangent, 0.0f);
-    EXPECT_EQ(c.keys[2].inTangent, -kInf);
-    EXPECT_FLOAT_EQ(c.keys[2].outTangent, 0.5f);
-    // u = .5, dt = 2: .125·2·1 + .5·4
-    EXPECT_FLOAT_EQ(c.Evaluate(1.0f), 2.25f);
-    EXPECT_FLOAT_EQ(c.Evaluate(4.0f), 4.0f);
-}
-
-TEST(Curve, JsonRoundTripKeepsStepTangents) {
-    const Curve original = Keys({{0, 1, 0, kInf}, {1.5f, -2, 0.25f, -kInf}, {4, 3, 2, 0}});
-    const Curve back =
-        Curve::FromJson(nlohmann::json::parse(original.ToJson().dump()), "saved.json", "curve");
-    ASSERT_EQ(back.keys.size(), original.keys.size());
-    for (std::size_t i = 0; i < original.keys.size(); ++i) {
-        EXPECT_EQ(back.keys[i].time, original.keys[i].time) << i;
-        EXPECT_EQ(back.keys[i].value, original.keys[i].value) << i;
-        EXPECT_EQ(back.keys[i].inTangent, original.keys[i].inTangent) << i;
-        EXPECT_EQ(back.keys[i].outTangent, original.keys[i].outTangent) << i;
-    }
-}
-
-TEST(Curve, JsonErrorsNameTheFileAndPath) {
-    struct Case {
-        const char* json;
-        const char* path;
-    };
-    const std::vector<Case> cases = {
-        {R"({"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 0}, {"time": 2, "value": "x"}]})",
-         "curve.keys[2].value"},
-        {R"({"keys": [{"value": 1}]})", "curve.keys[0].time"},
-        {R"({"keys": [{"time": 0}]})", "curve.keys[0].value"},
-        {R"({"keys": [{"time": null, "value": 1}]})", "curve.keys[0].time"},
-        {R"({"keys": [{"time": 0, "value": 1, "inTangent": true}]})", "curve.keys[0].inTangent"},
-        {R"({"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 1, "outTangent": "steep"}]})",
-         "curve.keys[1].outTangent"},
-        {R"({"keys": [{"time": 1e40, "value": 1}]})", "curve.keys[0].time"},
-        {R"({"keys": [3]})", "curve.keys[0]"},
-        {R"({"keys": {}})", "curve.keys"},
-        {R"({})", "curve.keys"},
-        {R"([1, 2])", "curve"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        try {
-            Curve::FromJson(nlohmann::json::parse(c.json), "ramp.json", "curve");
-            ADD_FAILURE() << "no DataError";
-        } catch (const DataError& e) {
-            EXPECT_EQ(e.file, "ramp.json");
-            EXPECT_EQ(e.path, c.path);
-            const std::string what = e.what();
-            EXPECT_NE(what.find("ramp.json"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.path), std::string::npos) << what;
-        }
-    }
-}
-
-TEST(Curve, JsonErrorPathWithoutPrefix) {
-    try {
-        Curve::FromJson(nlohmann::json::parse(R"({"keys": [{"time": "soon", "value": 1}]})"), "c.json", "");
-        ADD_FAILURE() << "no DataError";
-    } catch (const DataError& e) {
-        EXPECT_EQ(e.path, "keys[0].time");
-    }
 }
 
 } // namespace

@@ -2,9 +2,8 @@
 // exactly `throwingTime` after the throw, the spin, the break into pieces, and a runner who is gone.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "../actors/RunnerFixture.h"
+#include "engine/data/RecordContext.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/ThrowingBottle.h"
@@ -34,8 +33,9 @@ protected:
     void MakeScene(const Curves& curves, Vec3 start = Vec3(0, 2, -20)) {
         WriteConfig(std::string(R"("throwingTime": 0.5, "rotateSpeed": 360, "trajectoryX": )") + curves.x +
                     R"(, "trajectoryY": )" + curves.y + R"(, "trajectoryZ": )" + curves.z);
+        engine::RecordContext ctx("test", nullptr);
         for (auto [axis, text] : {std::pair{0, curves.x}, {1, curves.y}, {2, curves.z}})
-            offsets[axis] = engine::Curve::FromJson(nlohmann::json::parse(text), "test", "curve");
+            offsets[axis] = engine::ReadValue<engine::Curve>(engine::Json::parse(text), ctx);
         MakeWorld();
         MakeRunner(Vec3(0), [](Sources::BeerMan& b) { b.minRandomTime = b.maxRandomTime = 100; });
 

@@ -1,5 +1,6 @@
 #pragma once
-// GameEntry: where the engine and the game meet. This header is the whole boundary.
+// GameEntry: where the engine and the game meet. This header is the whole boundary: what each
+// side gives the other, and which engine headers game code includes.
 //
 // What the engine gives the game:
 //   - one World (engine/app/World.h) per run, with its services: the clock (Time), the shared
@@ -25,6 +26,23 @@
 //
 //   void InstallServices() { ... }
 //   ENGINE_STARTUP(engine::StartupPhase::BeforeFirstSceneLoad, &InstallServices)
+//
+// What game code includes from the engine (game/, and the demo scene's demo/): the headers listed
+// below and nothing else. A folder alone stands for every header in it; "folder: names" for the
+// headers named. The rest is the engine's own: the loaders and the state dump, the systems behind
+// the components and their records, the plain state behind the facades, the runner and its
+// platforms, the renderer. tests/game/EngineBoundaryTest.cpp fails on any other engine include.
+//
+// game-includes
+//   engine/base/  engine/math/  engine/motion/  engine/anim/  engine/graphics/
+//   engine/app/: GameEntry.h Application.h Input.h Prefs.h Random.h Time.h Tweens.h World.h
+//   engine/core/: AsyncOperation.h Component.h GameObject.h Object.h ObjectWorld.h Ref.h Routine.h Scene.h Transform.h
+//   engine/data/: AtomicFile.h ComponentRegistry.h JsonRecord.h Reflection.h ReflectionFwd.h Resources.h SceneManager.h
+//   engine/physics/: BoxCollider.h CapsuleCollider.h Collider.h Collision.h RaycastHit.h Rigidbody.h SphereCollider.h
+//   engine/audio/: AudioClip.h AudioCodecs.h AudioMixer.h AudioMixerGroup.h AudioSource.h
+//   engine/ui/: Button.h Canvas.h CanvasGroup.h DynamicJoystick.h Graphic.h Image.h PointerEvents.h RectTransform.h
+//               Selectable.h Slider.h Text.h Toggle.h
+// end of game-includes
 
 namespace engine {
 

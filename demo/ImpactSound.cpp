@@ -1,4 +1,4 @@
-#include "game/demo/ImpactSound.h"
+#include "demo/ImpactSound.h"
 
 #include "engine/audio/AudioCodecs.h"
 #include "engine/data/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/demo/Spinner.h"
+#include "demo/Spinner.h"
 
 #include "engine/app/Time.h"
 #include "engine/core/Transform.h"

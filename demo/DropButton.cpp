@@ -1,4 +1,4 @@
-#include "game/demo/DropButton.h"
+#include "demo/DropButton.h"
 
 #include "engine/data/ComponentRegistry.h"
 

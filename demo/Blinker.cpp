@@ -1,4 +1,4 @@
-#include "game/demo/Blinker.h"
+#include "demo/Blinker.h"
 
 #include "engine/data/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/demo/QuitRecorder.h"
+#include "demo/QuitRecorder.h"
 
 #include "engine/app/Prefs.h"
 #include "engine/data/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/demo/Bottle.h"
+#include "demo/Bottle.h"
 
 #include "engine/app/Random.h"
 #include "engine/data/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/demo/PointerMover.h"
+#include "demo/PointerMover.h"
 
 #include "engine/app/Input.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/demo/Spawner.h"
+#include "demo/Spawner.h"
 
 #include "engine/app/World.h"
 #include "engine/base/Log.h"

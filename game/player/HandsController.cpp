@@ -96,16 +96,11 @@ void HandsController::Start() {
     // Subscribed here rather than at creation: scene roots after this one are not live until then.
     engine::ObjectWorld& world = gameObject()->world();
     if (JoystickController* joystick = world.FindFirst<JoystickController>()) {
-        engine::Ref<HandsController> self = this;
-        joystick->OnMouseDown.Subscribe([self](float horizontal) {
-            if (HandsController* hands = self.Get()) {
-                hands->_joystickHorizontal = horizontal;
-                hands->_isTapHold = true;
-            }
+        joystick->OnMouseDown.Subscribe(this, [this](float horizontal) {
+            _joystickHorizontal = horizontal;
+            _isTapHold = true;
         });
-        joystick->OnMouseUp.Subscribe([self] {
-            if (HandsController* hands = self.Get()) hands->_isTapHold = false;
-        });
+        joystick->OnMouseUp.Subscribe(this, [this] { _isTapHold = false; });
     } else {
         engine::Log::Error("HandsController on '{}': no JoystickController in the loaded scenes; the hands never reach out", name);
     }

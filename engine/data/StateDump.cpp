@@ -46,12 +46,15 @@ Json DumpObject(const GameObject* go, DumpContext& ctx) {
     out["active"] = go->activeSelf();
     Vec3 position = go->transform()->position();
     out["position"] = Json::array({position.x, position.y, position.z});
+    Vec3 rotation = go->transform()->eulerAngles();
+    out["rotation"] = Json::array({rotation.x, rotation.y, rotation.z});
     Json components = Json::array();
     for (const auto& c : go->components()) {
         if (c->IsDestroyed() || dynamic_cast<const Transform*>(c.get())) continue;
         Json entry = Json::object();
         const ComponentType* type = ComponentRegistry::Instance().Find(typeid(*c));
         entry["type"] = type ? type->name : "unregistered";
+        entry["enabled"] = c->enabled();
         if (type) {
             Json fields = type->WriteFields(*c, ctx);
             for (auto it = fields.begin(); it != fields.end(); ++it) entry[it.key()] = std::move(it.value());

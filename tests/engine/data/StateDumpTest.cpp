@@ -29,9 +29,9 @@ public:
 class Unlisted : public Component {};
 
 const char* const kScene = R"({"name": "Demo", "objects": [
-  {"name": "Root", "position": [1, 0, 0], "components": [{"type": "TestTarget", "hits": 3}],
+  {"name": "Root", "position": [1, 0, 0], "rotation": [0, 90, 0], "components": [{"type": "TestTarget", "hits": 3}],
    "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [0, 2, 0],
-                 "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
+                 "components": [{"type": "TestDumpLink", "enabled": false, "object": "Root", "transform": "Root/Child",
                                  "component": "Root:TestTarget", "gone": "Gone", "original": {"template": "templates/T"}}]}]},
   {"name": "Gone"}]})";
 
@@ -49,7 +49,7 @@ protected:
     TempFolder content;
 };
 
-TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPaths) {
+TEST_F(StateDump, TheDumpListsScenesObjectsWorldPosesEnabledFlagsAndReflectedFieldsWithReferencesAsPaths) {
     TestWorld world(0.0625);
     Load(world, content);
     world.Find("Root")->AddComponent<Unlisted>();
@@ -59,15 +59,16 @@ TEST_F(StateDump, TheDumpListsScenesObjectsAndReflectedFieldsWithReferencesAsPat
 
     Json expected = Json::parse(R"({"frame": 2, "time": 0.125, "timeScale": 1.0, "scenes": [
       {"name": "Demo", "buildIndex": 0, "active": true, "objects": [
-        {"name": "Root", "tag": "Untagged", "active": true, "position": [1, 0, 0],
-         "components": [{"type": "TestTarget", "hits": 3}, {"type": "unregistered"}],
-         "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [1, 2, 0],
-                       "components": [{"type": "TestDumpLink", "object": "Root", "transform": "Root/Child",
+        {"name": "Root", "tag": "Untagged", "active": true, "position": [1, 0, 0], "rotation": [0, 90, 0],
+         "components": [{"type": "TestTarget", "enabled": true, "hits": 3}, {"type": "unregistered", "enabled": true}],
+         "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [1, 2, 0], "rotation": [0, 90, 0],
+                       "components": [{"type": "TestDumpLink", "enabled": false, "object": "Root", "transform": "Root/Child",
                                        "component": "Root:TestTarget", "gone": null,
                                        "original": {"template": "templates/T"}, "scale": 0.5}],
                        "children": []}]}]},
       {"name": "persistent", "buildIndex": -1, "active": false, "objects": [
-        {"name": "Keeper", "tag": "Untagged", "active": true, "position": [0, 0, 0], "components": [], "children": []}]}]})");
+        {"name": "Keeper", "tag": "Untagged", "active": true, "position": [0, 0, 0], "rotation": [0, 0, 0],
+         "components": [], "children": []}]}]})");
     EXPECT_EQ(DumpState(world, world.resources()), expected) << DumpState(world, world.resources()).dump(2);
 }
 

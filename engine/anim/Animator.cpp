@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/MethodCall.h"
 
 namespace engine {
 
@@ -252,19 +253,26 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     for (double cycle = firstCycle; cycle <= lastCycle; ++cycle)
         for (const AnimatorEventKey& key : state->events) {
             if (!passed(cycle * length + key.time)) continue;
-            Fire(key.function);
+            Fire(key);
             if (IsDestroyed() || entry != _entries) return;  // a receiver switched state or ended us
         }
 }
 
-void Animator::Fire(const std::string& function) {
-    const auto& components = gameObject()->components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) receiver->OnAnimationEvent(function);
+void Animator::Fire(const AnimatorEventKey& key) {
+    Transform* target = key.path.empty() ? transform() : transform()->Find(key.path);
+    if (target) {
+        GameObject& object = *target->gameObject();
+        const auto& components = object.components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(c)) receiver->OnAnimationEvent(key.function);
+        }
+        CallDeclared(object, key.function);
+    } else {
+        WarnOnce("event path " + key.path, "no object at \"" + key.path + "\" for the event \"" + key.function + "\"");
     }
-    animationEvent.Raise(function);
+    animationEvent.Raise(key.function);
 }
 
 } // namespace engine

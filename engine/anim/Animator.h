@@ -10,8 +10,10 @@
 //   2. The state's time advances by this frame's delta (game or real, by updateMode).
 //   3. Tracks are applied at the state's time (looping states wrap, others hold at their length).
 //   4. Animation events whose time was passed this frame fire (an event at time 0 fires once the
-//      state has been entered; looping states fire theirs again on every pass): OnAnimationEvent
-//      on every enabled AnimationEventReceiver of this object, then animationEvent.
+//      state has been entered; looping states fire theirs again on every pass). Each goes to its
+//      object (this one, or the descendant its "path" names): OnAnimationEvent on every enabled
+//      AnimationEventReceiver there, and the method its function names on every enabled component
+//      there whose class declares one (MethodCall.h); then animationEvent is raised.
 // Play, Rebind and taking a transition apply the new state's tracks at once; its length is reported
 // from that moment on. Triggers stay set until a transition consumes them or ResetTrigger. A
 // disabled animator does not advance; its state and parameters stay as they are.
@@ -116,7 +118,7 @@ private:
     void TakeTransition();
     void ApplyTracks();
     void FireEvents(double from, double to, bool includeFrom);
-    void Fire(const std::string& function);
+    void Fire(const AnimatorEventKey& key);
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<double> _values;                       // parameter values, by parameter index

@@ -141,10 +141,12 @@ struct TrackForm {
 struct EventForm {
     std::optional<float> time;
     std::optional<std::string> function;
+    std::string path;  // the object below the animator's that hears it; empty: the animator's own
 
     static void Reflect(Fields<EventForm>& f) {
         f("time", &EventForm::time);
         f("function", &EventForm::function);
+        f("path", &EventForm::path);
     }
     void Check(LoadContext& ctx) const {
         if (!time) ThrowMissing(ctx, "time");
@@ -183,7 +185,7 @@ struct StateForm {
         state.length = *length;
         state.loop = loop;
         for (const TrackForm& track : tracks) state.tracks.push_back(track.Build());
-        for (const EventForm& event : events) state.events.push_back(AnimatorEventKey{*event.time, *event.function});
+        for (const EventForm& event : events) state.events.push_back(AnimatorEventKey{*event.time, *event.function, event.path});
         std::stable_sort(state.events.begin(), state.events.end(),
                          [](const AnimatorEventKey& a, const AnimatorEventKey& b) { return a.time < b.time; });
         return state;

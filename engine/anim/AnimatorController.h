@@ -12,7 +12,8 @@
 //       {"name": "Idle", "length": 1.0, "loop": true,          (seconds; loop is optional, false)
 //        "tracks": [{"path": "Model", "property": "localPosition", "curves": {"y": {"keys": [...]}}},
 //                   {"path": "Model/Cork", "property": "active", "curve": {"keys": [...]}}],
-//        "events": [{"time": 0.3, "function": "AnimationEventComplete"}]}],
+//        "events": [{"time": 0.3, "function": "AnimationEventComplete"},
+//                   {"time": 0, "function": "PlaySound", "path": "Sounds/Step"}]}],
 //     "transitions": [
 //       {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Running", "equals": true}]},
 //       {"from": "Any", "to": "show", "conditions": [{"parameter": "show"}]},
@@ -28,7 +29,7 @@
 // "notEquals", "greater", "less" with a whole number. "exitTime" is a fraction of the state's
 // length (1.0: once the state has played through). Transitions from "Any" skip the state the
 // machine is already in unless they say "canTransitionToSelf": true. States switch at once (no
-// cross-fades).
+// cross-fades). An event goes to the animator's object, or to the descendant its "path" names.
 #include <array>
 #include <memory>
 #include <optional>
@@ -59,10 +60,11 @@ struct AnimatorTrack {
     std::array<std::optional<Curve>, 3> axes;
 };
 
-/// A function name called on the animator's object when the state's time passes `time`.
+/// A function name sent to an object of the animator's tree when the state's time passes `time`.
 struct AnimatorEventKey {
     float time = 0;  // seconds into the state, within [0, length]
     std::string function;
+    std::string path;  // "/" path from the animator's object; empty: the object itself
 };
 
 struct AnimatorState {

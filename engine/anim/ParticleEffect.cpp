@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/MethodCallCodec.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ void ParticleEffect::Reflect(Fields<ParticleEffect>& f) {
     f("boxSize", &ParticleEffect::boxSize);
     f("simulateInWorldSpace", &ParticleEffect::simulateInWorldSpace);
     f("seed", &ParticleEffect::seed);
+    f("onPlay", &ParticleEffect::onPlay);
 }
 
 // ---- playing ---------------------------------------------------------------------------------------
@@ -54,6 +56,7 @@ void ParticleEffect::Play() {
     _cycleTime = 0;
     _emitCarry = 0;
     Emit(burstCount);
+    for (const MethodCall& call : onPlay) call.Invoke();
 }
 
 void ParticleEffect::Stop(bool clear) {

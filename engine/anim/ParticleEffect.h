@@ -14,7 +14,8 @@
 //   `radius`, within coneAngle [25] degrees of the object's +Z), "Box" (from inside boxSize
 //   [1, 1, 1], along +Z); radius [0] units; simulateInWorldSpace [true]: particles stay where they
 //   were emitted while the object moves (false: they move with the object); seed [0]: the seed of
-//   the effect's own random source (0: derived from the object's name).
+//   the effect's own random source (0: derived from the object's name); onPlay [none]: calls made
+//   each time the effect starts to play (MethodCall.h), e.g. the sound of a burst.
 //
 // The effect draws from its own random source, never from the shared one, so playing it does not
 // change the game's random sequence. Particle storage is reserved at Play (maxParticles); frames
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/data/MethodCall.h"
 #include "engine/math/Math.h"
 #include "engine/state/RandomSource.h"
 
@@ -77,12 +79,13 @@ public:
     Vec3 boxSize{1, 1, 1};
     bool simulateInWorldSpace = true;
     uint32_t seed = 0;
+    std::vector<MethodCall> onPlay;
 
     /// Declares the designer fields listed above.
     static void Reflect(Fields<ParticleEffect>& f);
 
-    /// Starts a new emission cycle (its burst is emitted at once); live particles are kept. Does
-    /// nothing while the object is inactive or the component disabled.
+    /// Starts a new emission cycle (its burst is emitted at once) and makes the onPlay calls; live
+    /// particles are kept. Does nothing while the object is inactive or the component disabled.
     void Play();
     /// Stops emitting; live particles finish their lives, or vanish at once when clear is true.
     void Stop(bool clear = false);

@@ -70,4 +70,11 @@ void ComponentType::CopyFields(const Component& from, Component& to, const Remap
     engine::CopyFields(*fields, fieldsOwner(const_cast<Component*>(&from)), fieldsOwner(&to), remap);
 }
 
+const MethodInfo* ComponentType::FindMethod(std::string_view method) const {
+    if (!methods) return nullptr;
+    for (const MethodInfo& m : *methods)
+        if (m.name == method) return &m;
+    return nullptr;
+}
+
 } // namespace engine

@@ -22,6 +22,7 @@ struct ComponentType {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> Create;
     const FieldList* fields = nullptr;
+    const MethodList* methods = nullptr;
     /// Casts a component of this type to the pointer its fields expect.
     std::function<void*(Component*)> fieldsOwner;
 
@@ -31,6 +32,10 @@ struct ComponentType {
     Json WriteFields(const Component& component, SaveContext& ctx) const;
     /// Copies every declared field (Instantiate), re-pointing references with remap.
     void CopyFields(const Component& from, Component& to, const Remap& remap) const;
+    /// The declared method of this name, or nullptr.
+    const MethodInfo* FindMethod(std::string_view method) const;
+    /// Calls a declared method (one of this type's) on a component of this type.
+    void Call(Component& component, const MethodInfo& method) const { method.call(fieldsOwner(&component)); }
 };
 
 class ComponentRegistry {
@@ -44,7 +49,10 @@ public:
         type.name = name;
         type.type = typeid(T);
         type.Create = [] { return std::unique_ptr<Component>(new T()); };
-        if constexpr (Reflected<T>) type.fields = &FieldsOf<T>();
+        if constexpr (Reflected<T>) {
+            type.fields = &DeclaredOf<T>().fields;
+            type.methods = &DeclaredOf<T>().methods;
+        }
         type.fieldsOwner = [](Component* c) -> void* { return static_cast<T*>(c); };
         return Add(std::move(type));
     }

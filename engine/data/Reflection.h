@@ -21,6 +21,14 @@
 // disabled and none of its hooks runs). So code may use a required reference without testing it
 // first. (A referenced template that is itself a bad file fails the load with its own error.)
 //
+// Next to its fields a class may declare methods without arguments that data can call by name
+// (see MethodCall.h: an animation event, a particle effect that plays, a trigger contact):
+//
+//   static void Reflect(engine::Fields<SoundTrigger>& f) {
+//       f("_soundName", &SoundTrigger::_soundName);
+//       f.Method("PlaySound", &SoundTrigger::PlaySound);
+//   }
+//
 // Field kinds: bool, integers, float, double (finite), std::string, enums (number, or name when the
 // enum declares EnumNames), Vec2/3/4 and Color (number arrays; colours also "#RRGGBB[AA]"), Quat
 // (Euler degrees [x, y, z]), Curve ({"keys": [{"time", "value", "inTangent"?, "outTangent"?}]}),
@@ -136,6 +144,19 @@ using FieldList = std::vector<std::unique_ptr<FieldInfo>>;
 
 inline PathScope::PathScope(LoadContext& ctx, const FieldInfo& field) : PathScope(ctx, field.name) { ctx.field = &field; }
 
+/// One declared method of class C, called with no arguments through a void* that points at a C.
+struct MethodInfo {
+    std::string name;
+    std::function<void(void*)> call;
+};
+using MethodList = std::vector<MethodInfo>;
+
+/// What a reflected class declares: its fields and its callable methods.
+struct Declared {
+    FieldList fields;
+    MethodList methods;
+};
+
 template <class T, class Enable = void>
 struct Codec;
 
@@ -161,14 +182,17 @@ class Fields;
 template <class T>
 concept Reflected = requires(Fields<T>& f) { T::Reflect(f); };
 
-/// The declared fields of a reflected class, built once.
+/// The declared fields and methods of a reflected class, built once.
 template <Reflected T>
-const FieldList& FieldsOf();
+const Declared& DeclaredOf();
+/// The declared fields of a reflected class.
+template <Reflected T>
+const FieldList& FieldsOf() { return DeclaredOf<T>().fields; }
 
 template <class C>
 class Fields {
 public:
-    explicit Fields(FieldList& list) : _list(list) {}
+    explicit Fields(Declared& declared) : _list(declared.fields), _methods(declared.methods) {}
 
     /// Declares a field under its name in the data files.
     template <class F, class B>
@@ -185,11 +209,22 @@ public:
         _list.back()->required = true;
         return *this;
     }
-    /// Declares the fields of a reflected base class (list them before the class's own).
+    /// Declares a method without arguments that data may call under this name (see MethodCall.h).
+    template <class B>
+    Fields& Method(const char* name, void (B::*method)()) {
+        static_assert(std::is_base_of_v<B, C>);
+        _methods.push_back(MethodInfo{name, [method](void* owner) { (static_cast<C*>(owner)->*method)(); }});
+        return *this;
+    }
+    /// Declares the fields and methods of a reflected base class (list them before the class's own).
     template <Reflected B>
     Fields& Inherit() {
         static_assert(std::is_base_of_v<B, C>);
         for (const auto& field : FieldsOf<B>()) _list.push_back(std::make_unique<FromBase<B>>(field.get()));
+        for (const MethodInfo& method : DeclaredOf<B>().methods)
+            _methods.push_back(MethodInfo{method.name, [call = method.call](void* owner) {
+                                              call(static_cast<B*>(static_cast<C*>(owner)));
+                                          }});
         return *this;
     }
 
@@ -231,17 +266,18 @@ private:
         }
     };
     FieldList& _list;
+    MethodList& _methods;
 };
 
 template <Reflected T>
-const FieldList& FieldsOf() {
-    static const FieldList list = [] {
-        FieldList l;
-        Fields<T> f(l);
+const Declared& DeclaredOf() {
+    static const Declared declared = [] {
+        Declared d;
+        Fields<T> f(d);
         T::Reflect(f);
-        return l;
+        return d;
     }();
-    return list;
+    return declared;
 }
 
 /// Reads the members of a JSON object into fields. Absent fields keep their values; an unknown

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/DataTestComponents.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -278,6 +279,35 @@ TEST_F(AnimatorTest, AReceiverThatSwitchesStateStopsTheOldStatesEvents) {
     world.Frames(1);
     EXPECT_EQ(switcher->calls, std::vector<std::string>{"First"});
     EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, AnEventCallsTheMethodItNamesOnTheObjectItsPathNames) {
+    // Entering "Take" calls Ring on the hand's own bell and Chime on the sound below it; a path
+    // that names nothing warns once and the other events still fire.
+    GameObject* hand = world.CreateObject("Hand");
+    GameObject* sound = world.CreateObject("Snatch", world.CreateObject("Sounds", hand->transform())->transform());
+    std::vector<std::string> rung;
+    hand->AddComponent<testing::TestBell>()->rung = &rung;
+    sound->AddComponent<testing::TestChime>()->rung = &rung;
+    auto* recorder = sound->AddComponent<EventRecorder>();
+    Animator* animator = Make(R"({"states": [{"name": "Open", "length": 1},
+        {"name": "Take", "length": 0.5, "events": [{"time": 0, "function": "Ring"},
+                                                   {"time": 0, "function": "Chime", "path": "Sounds/Snatch"},
+                                                   {"time": 0.25, "function": "Ring", "path": "Sounds/Gone"}]}]})",
+                              hand);
+    LogCapture log;
+    animator->Play("Take");
+    world.Frames(1);
+    EXPECT_EQ(rung, (std::vector<std::string>{"Hand.Ring", "Snatch.Chime"}));
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"Chime"});  // receivers of the path's object hear it too
+    world.Frames(8);
+    animator->Play("Take");
+    world.Frames(5);
+    EXPECT_EQ(rung, (std::vector<std::string>{"Hand.Ring", "Snatch.Chime", "Hand.Ring", "Snatch.Chime"}));
+    size_t warnings = 0;
+    for (const std::string& line : log.Texts(LogLevel::Warning))
+        if (line.find("no object at \"Sounds/Gone\" for the event \"Ring\"") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1u);
 }
 
 TEST_F(AnimatorTest, TracksMoveTurnAndSwitchChildrenAlongTheirCurves) {

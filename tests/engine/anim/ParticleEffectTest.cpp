@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/DataTestComponents.h"
+#include "support/SnippetWorld.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -127,6 +129,25 @@ TEST(ParticleEffect, AOneShotStopsEmittingAfterItsDurationWhileALoopStartsAgainW
         EXPECT_NEAR(effect->ParticleCount(), c.expected, 1) << c.looping;
         EXPECT_TRUE(effect->IsPlaying()) << c.looping;
     }
+}
+
+TEST(ParticleEffect, EachPlayMakesItsCallsButANewCycleOfALoopDoesNot) {
+    testing::SnippetWorld world(kFrame);
+    world.Load(R"({"name": "Burst", "components": [{"type": "ParticleEffect", "duration": 0.5, "looping": true,
+                     "onPlay": [{"target": "Sound", "method": "Ring"}, {"target": "Sound", "method": "Silence"}]}]},
+                  {"name": "Sound", "components": [{"type": "TestBell"}]})");
+    std::vector<std::string> rung;
+    world.Get<testing::TestBell>("Sound")->rung = &rung;
+    auto* effect = world.Get<ParticleEffect>("Burst");
+    world.Frames(1);  // plays on awake at its start
+    EXPECT_EQ(rung, (std::vector<std::string>{"Sound.Ring", "Sound.Silence"}));
+    world.Frames(20);  // more than two cycles
+    EXPECT_EQ(rung.size(), 2u);
+    effect->Play();
+    EXPECT_EQ(rung.size(), 4u);
+    effect->SetEnabled(false);
+    effect->Play();  // a disabled effect does not play, so it calls nothing
+    EXPECT_EQ(rung.size(), 4u);
 }
 
 /// World positions of the particles of an effect with this seed on an object of this name.

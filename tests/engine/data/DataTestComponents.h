@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/MethodCall.h"
 #include "engine/data/Reflection.h"
 
 namespace engine::testing {
@@ -67,6 +68,44 @@ public:
     void OnEnable() override { ++hooks; }
     void Start() override { ++hooks; }
     void Update() override { ++hooks; }
+};
+
+/// Registered as "TestBell": declares two methods that data may call; every call is written to
+/// `rung` as "<object>.<Method>" when a list is given.
+class TestBell : public Component {
+public:
+    std::vector<std::string>* rung = nullptr;
+    int rings = 0;
+    void Ring() { Note("Ring"); }
+    void Silence() { Note("Silence"); }
+    static void Reflect(Fields<TestBell>& f) {
+        f("rings", &TestBell::rings);
+        f.Method("Ring", &TestBell::Ring);
+        f.Method("Silence", &TestBell::Silence);
+    }
+
+protected:
+    void Note(const char* method) {
+        ++rings;
+        if (rung) rung->push_back(gameObject()->name + "." + method);
+    }
+};
+
+/// Registered as "TestChime": a bell with a method of its own after the inherited ones.
+class TestChime : public TestBell {
+public:
+    void Chime() { Note("Chime"); }
+    static void Reflect(Fields<TestChime>& f) {
+        f.Inherit<TestBell>();
+        f.Method("Chime", &TestChime::Chime);
+    }
+};
+
+/// Registered as "TestCaller": holds calls, for loading, copying and dumping them.
+class TestCaller : public Component {
+public:
+    std::vector<MethodCall> calls;
+    static void Reflect(Fields<TestCaller>& f);
 };
 
 } // namespace engine::testing

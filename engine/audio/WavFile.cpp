@@ -41,6 +41,15 @@ Format ReadFormat(const unsigned char* chunk, uint32_t size, const std::string& 
     return f;
 }
 
+void PutU16(std::string& out, uint32_t v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8 & 0xFF);
+}
+void PutU32(std::string& out, uint32_t v) {
+    PutU16(out, v & 0xFFFF);
+    PutU16(out, v >> 16);
+}
+
 } // namespace
 
 AudioClip ReadWavFile(const std::string& file, std::string name, std::string contentPath) {
@@ -79,6 +88,26 @@ AudioClip ReadWavFile(const std::string& file, std::string name, std::string con
         at = body + chunkSize + (chunkSize & 1);
     }
     throw DataError(file, "", haveFormat ? "no data chunk" : "no fmt chunk");
+}
+
+std::string WavBytes(const AudioClip& clip) {
+    const uint32_t channels = static_cast<uint32_t>(clip.channels());
+    const uint32_t rate = static_cast<uint32_t>(clip.frequency());
+    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples().size() * 2);
+    std::string out = "RIFF";
+    PutU32(out, 4 + 8 + 16 + 8 + dataBytes);
+    out += "WAVEfmt ";
+    PutU32(out, 16);
+    PutU16(out, kFormatPcm);
+    PutU16(out, channels);
+    PutU32(out, rate);
+    PutU32(out, rate * channels * 2);  // bytes per second
+    PutU16(out, channels * 2);         // block align
+    PutU16(out, 16);
+    out += "data";
+    PutU32(out, dataBytes);
+    for (int16_t sample : clip.samples()) PutU16(out, static_cast<uint16_t>(sample));
+    return out;
 }
 
 } // namespace engine

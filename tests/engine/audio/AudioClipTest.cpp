@@ -6,6 +6,7 @@
 #include "WavBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
 #include "engine/base/Errors.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -34,6 +35,20 @@ TEST_F(AudioClips, AStereoWavLoadsWithItsNameLengthRateAndSamples) {
     EXPECT_EQ(clip->frames(), 11025);
     EXPECT_DOUBLE_EQ(clip->length(), 0.5);
     EXPECT_EQ(clip->samples(), samples);
+}
+
+TEST_F(AudioClips, AWrittenClipIsTheFileItWasReadFrom) {
+    struct Case {
+        int channels, rate;
+        std::vector<int16_t> samples;
+    };
+    for (const Case& c : {Case{1, 8000, Tone(440, 0.01, 8000)}, Case{2, 44100, {-32768, 32767, 1, -1}}}) {
+        const std::string bytes = Wav(c.channels, c.rate, c.samples);
+        const std::string file = content.Write("sounds/clip.wav", bytes);
+        const AudioClip clip = ReadWavFile(file, "clip", "sounds/clip");
+        EXPECT_EQ(WavBytes(clip), bytes) << c.channels;
+        EXPECT_EQ(WavBytes(AudioClip("made", c.rate, c.channels, c.samples)), bytes) << c.channels;
+    }
 }
 
 TEST_F(AudioClips, OtherChunksAndOddSizedPaddingAreSkipped) {

@@ -100,7 +100,8 @@ TEST_F(Boot, ThreeStepsReportAQuarterAHalfAndAllThenTheLevelSceneReplacesTheBoot
     EXPECT_NE(world.Find("[Loop]"), nullptr);
     EXPECT_NE(world.Find("HostHandler"), nullptr);
     EXPECT_NE(dynamic_cast<Sources::UI::ScreenGame*>(Sources::Game::UI->CurrentScreen()), nullptr);
-    EXPECT_EQ(Sources::Game::AudioManager->initializeCalls, 1);
+    // The first step initialised the audio manager: this content has no audio configuration.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find audio list"));
     EXPECT_FALSE(world.app().runInBackground);
     EXPECT_TRUE(GameLoader::IsDone());
 }

@@ -37,6 +37,25 @@ TEST_F(ControlsTest, AClickFlipsAToggleAndRaisesOncePerChange) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(ControlsTest, AToggleShowsItsStateOnItsGraphicHoweverTheStateIsSet) {
+    RectTransform* rt = AddElement("Music", canvas->transform(), SquareAt({0.5f, 0.5f}, 100));
+    rt->gameObject()->AddComponent<Image>();
+    auto* mark = AddElementWith<Image>("Mark", rt->transform(), SquareAt({0.5f, 0.5f}, 50));
+    auto* toggle = rt->gameObject()->AddComponent<Toggle>();
+    toggle->graphic = mark;
+    toggle->SetEnabled(false);
+    toggle->SetIsOnWithoutNotify(true);
+    toggle->SetEnabled(true);  // shown as it is once enabled
+    EXPECT_TRUE(mark->enabled());
+    toggle->SetIsOn(false);
+    EXPECT_FALSE(mark->enabled());
+    Tap(Vec2(540, 960), Vec2(540, 960));
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(mark->enabled());
+    toggle->SetIsOnWithoutNotify(false);
+    EXPECT_FALSE(mark->enabled());
+}
+
 TEST_F(ControlsTest, ASliderValueIsClampedAndRaisesOnlyWhenItChanges) {
     auto* slider = AddElementWith<Slider>("Health", canvas->transform(), SquareAt({0.5f, 0.5f}, 100));
     std::vector<float> changes;

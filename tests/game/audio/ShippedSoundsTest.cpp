@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/AudioConfig.h"
 
 namespace audiotest {
@@ -103,6 +104,31 @@ TEST_F(ShippedSounds, TheBootInitialisesTheShippedAudioWithoutAnError) {
     audio().PlayMusicCrossFade("Neon", 1);
     EXPECT_EQ(Played(), (std::vector<std::string>{"snatch@0", "Neon@0"}));
     EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST_F(ShippedSounds, ThePauseWindowsTogglesAndTheKeysOfTheUiRootSwitchSoundAndMusic) {
+    Start("");
+    ASSERT_NE(world.Instantiate(world.resources().LoadTemplate("UI/UiRoot")), nullptr);  // with the keys
+    engine::GameObject* window = world.Instantiate(world.resources().LoadTemplate("UI/Windows/WindowPause"));
+    window->SetActive(true);
+    world.Frames(1);
+    auto toggle = [&](const char* name) {
+        return window->transform()->Find(std::string("Panel/Card/") + name)->gameObject()->GetComponent<engine::Toggle>();
+    };
+    ASSERT_TRUE(toggle("Sound") && toggle("Music"));
+    EXPECT_TRUE(toggle("Sound")->isOn());
+    EXPECT_TRUE(toggle("Music")->isOn());
+    toggle("Music")->OnPointerClick({});
+    EXPECT_FALSE(settings().MusicOn());
+    EXPECT_EQ(Played(), std::vector<std::string>{"click@1"});
+
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::KeyDown;
+    key.key = engine::KeyCode::S;
+    world.QueueInput(key);
+    world.Frames(1);
+    EXPECT_FALSE(settings().SoundOn());
+    EXPECT_FALSE(toggle("Sound")->isOn());
 }
 
 TEST(SoundGenerator, WritesExactlyTheSoundsAndMusicTheContentHolds) {

@@ -148,7 +148,7 @@ TEST_F(MethodCalls, AnInstanceCallsIntoItsOwnCopyAndTheDumpNamesTheTarget) {
 
     const Json dumped = DumpState(world, world.resources());
     const Json& caller = dumped["scenes"][0]["objects"][0]["components"][0];
-    EXPECT_EQ(caller, Json::parse(R"({"type": "TestCaller",
+    EXPECT_EQ(caller, Json::parse(R"({"type": "TestCaller", "enabled": true,
                                      "calls": [{"target": "Copy/Bell:TestBell", "method": "Ring"}]})"))
         << dumped.dump(2);
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int kFrequency = 44100;  // Hz
 constexpr int kOutputChannels = 2;
 constexpr int kMixerChannels = 32;
-constexpr int kBufferFrames = 1024;
+constexpr int kBufferFrames = 512;  // 11.6 ms: a sound starts within the frame that asked for it
 
 int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 

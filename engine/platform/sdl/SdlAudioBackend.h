@@ -3,7 +3,9 @@
 //   world.audio().SetBackend(std::make_unique<SdlAudioBackend>());
 //
 // Implemented features:
-//   [x] Output device: 44100 Hz, stereo, signed 16-bit; 32 mixer channels, one voice each.
+//   [x] Output device: 44100 Hz, stereo, signed 16-bit, buffers of 512 frames (11.6 ms: a sound
+//       starts within the frame that asked for it; bench/AudioLatencyBench measures it); 32 mixer
+//       channels, one voice each.
 //   [x] Clips: converted once per clip from its samples to the device's format (any rate, mono or stereo).
 //   [x] Voices: play once or loop, per-voice gain (set before the channel starts), stop, pause/resume all.
 //   [x] Position: kept from a real-time clock that stands still while paused.

@@ -72,6 +72,23 @@ TEST_F(SoundComponents, AButtonSoundsOnEveryClickAndAToggleOnEveryChange) {
     EXPECT_EQ(Played(), (std::vector<std::string>{"click@1", "coin@1", "coin@1", "click@1"}));
 }
 
+TEST_F(SoundComponents, AClickSoundsInTheFrameWhoseInputReleasedThePointerOverTheButton) {
+    Start();
+    LoadScene(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Ok", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                      {"type": "Image"}, {"type": "Button"}, {"type": "ButtonSound"}]}]})");
+    world.Frames(3);
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::PointerDown;
+    event.position = engine::Vec2(540, 960);
+    world.QueueInput(event);
+    world.Frames(1);
+    event.type = engine::InputEvent::Type::PointerUp;
+    world.QueueInput(event);
+    world.Frames(1);  // frame 5: the click and its sound
+    EXPECT_EQ(Played(), std::vector<std::string>{"click@5"});
+}
+
 TEST_F(SoundComponents, EachSceneCrossFadesToItsOwnTrackAndASceneWithTheSameTrackKeepsItPlaying) {
     Start();
     const auto scene = [](const char* track) {

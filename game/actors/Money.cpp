@@ -7,6 +7,7 @@
 #include "engine/app/World.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/app/Prefs.h"
+#include "game/actors/MoneyTarget.h"
 #include "game/app/Game.h"
 #include "game/ui/ScreenGame.h"
 
@@ -60,6 +61,7 @@ void Money::UpdateScores() {
     const int score = engine::Prefs::GetInt(PREF_SCORE, 0) + Game::Config().MoneyScore();
     if (_screenGame && _screenGame->TxtScore()) _screenGame->TxtScore()->text = std::to_string(score);
     engine::Prefs::SetInt(PREF_SCORE, score);
+    if (MoneyTarget* target = gameObject()->world().FindFirst<MoneyTarget>()) target->CoinArrived();
 }
 
 } // namespace Sources

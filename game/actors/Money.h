@@ -1,9 +1,9 @@
 #pragma once
 // Money: one coin. It waits where it was placed until StartMove, then flies straight to its target
 // at its speed (game time). Within 0.5 units of the target it is collected: it deactivates itself,
-// adds `moneyScore` to the stored score "pref_score" and writes the new total into the in-game
-// screen's score label. The arrival test comes before the move, so a coin that reaches its target
-// in one frame is counted in the next.
+// adds `moneyScore` to the stored score "pref_score", writes the new total into the in-game
+// screen's score label and tells the money target (MoneyTarget::CoinArrived). The arrival test
+// comes before the move, so a coin that reaches its target in one frame is counted in the next.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"

@@ -61,6 +61,20 @@ void LevelRun::PlayScene(const std::string& contentPath) {
     world->Frames(1);
 }
 
+engine::Transform* LevelRun::RightHandModel() const {
+    return Object("Player/Rig/RightHand/RightHandPivot/RightHandModel")->transform();
+}
+
+void LevelRun::StartReaching() {
+    Press();
+    Frames(10);
+}
+
+void LevelRun::PutAtRightHand(engine::GameObject* object, float below, float aside) {
+    const engine::Vec3 right = Hands()->transform()->right();
+    object->transform()->SetPosition(RightHandModel()->position() - engine::Vec3(0, below, 0) + aside * right);
+}
+
 void LevelRun::Press(float x, float y) {
     engine::testing::QueuePointer(*world, engine::InputEvent::Type::PointerDown, engine::Vec2(x, y));
     world->Frames(1);

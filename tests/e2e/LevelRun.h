@@ -47,6 +47,21 @@ protected:
         return object ? object->GetComponent<T>() : nullptr;
     }
     Sources::HandsController* Hands() const { return At<Sources::HandsController>("Player/Rig"); }
+    engine::Transform* RightHandModel() const;
+    /// Starts the run and keeps the finger down, so that the hands reach out.
+    void StartReaching();
+    /// Steps frames until the condition holds or the frames run out; true when it held.
+    template <class Condition>
+    bool StepUntil(Condition condition, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Frames(1);
+        }
+        return condition();
+    }
+    /// Puts an object's origin by the right hand, lowered by `below` and moved `aside` to the
+    /// player's right, out of the left hand's reach.
+    void PutAtRightHand(engine::GameObject* object, float below, float aside);
     engine::Spline* LeftHand() const { return At<engine::Spline>("Player/Rig/LeftHand"); }
     engine::Spline* RightHand() const { return At<engine::Spline>("Player/Rig/RightHand"); }
     engine::Animator* PlayerAnimator() const { return At<engine::Animator>("Player/Rig"); }

@@ -35,29 +35,6 @@ constexpr uint64_t kBystanderSeed = 4;
 class RoadActors : public LevelRun {
 protected:
     const Sources::Config& Tuning() const { return Sources::Game::Config(); }
-    engine::Transform* RightHandModel() const {
-        return Object("Player/Rig/RightHand/RightHandPivot/RightHandModel")->transform();
-    }
-    /// Starts the run and keeps the finger down, so that the hands reach out.
-    void StartReaching() {
-        Press();
-        Frames(10);
-    }
-    /// Steps frames until the condition holds or the frames run out; true when it held.
-    template <class Condition>
-    bool StepUntil(Condition condition, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (condition()) return true;
-            Frames(1);
-        }
-        return condition();
-    }
-    /// Puts an object's origin by the right hand, lowered by `below` and moved `aside` to the
-    /// player's right, out of the left hand's reach.
-    void PutAtRightHand(engine::GameObject* object, float below, float aside) {
-        const Vec3 right = Hands()->transform()->right();
-        object->transform()->SetPosition(RightHandModel()->position() - Vec3(0, below, 0) + aside * right);
-    }
     std::vector<Sources::Money*> Coins() const { return world->FindAll<Sources::Money>(true); }
     /// The score label shows the stored score.
     void ExpectLabelShowsStoredScore() {

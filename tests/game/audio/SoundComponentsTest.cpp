@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/audio/SoundSequence.h"
 #include "game/audio/SoundTrigger.h"
 
 namespace audiotest {
@@ -42,6 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCalls{R"("_useRepeatingDelay": true, "_repeatingDelay": 0.25)", {4, 7, 8, 12},
                                    {"coin@4", "coin@8", "coin@12"}},
                       TriggerCalls{R"("_useRepeatingDelay": false, "_repeatingDelay": 10)", {1, 2}, {"coin@1", "coin@2"}}));
+
+TEST_F(SoundComponents, ASequenceStepsUpOnEachCallStaysOnItsLastAndStartsAgainAfterAPause) {
+    Start();
+    LoadScene(R"({"name": "Shower", "components": [{"type": "SoundSequence", "_soundNames": ["click", "coin"],
+                                                   "_resetDelay": 0.25}]})");
+    auto* sequence = world.Find("Shower")->GetComponent<Sources::SoundSequence>();
+    // Calls 1/16 s apart, then one after exactly the delay (no pause), then one after a longer pause.
+    for (int frames : {1, 1, 1, 4, 5}) {
+        world.Frames(frames);
+        sequence->PlaySound();
+    }
+    EXPECT_EQ(Played(), (std::vector<std::string>{"click@1", "coin@2", "coin@3", "coin@7", "click@12"}));
+}
 
 TEST_F(SoundComponents, DataBindsASoundTriggerToAParticleEffectAndItSoundsInTheFrameTheEffectPlays) {
     Start();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/GameEntry.h"
+#include "engine/app/InputHook.h"
 #include "engine/app/Platform.h"
 #include "engine/app/World.h"
 #include "engine/data/AtomicFile.h"
@@ -53,7 +54,7 @@ void Start(World& world, const RunOptions& options) {
 
 /// Runs frames until the run ends; returns the error of a bad file that a scene load or a routine
 /// met (the run ends with that frame), or empty.
-std::string RunFrames(World& world, const RunOptions& options, Platform& platform) {
+std::string RunFrames(World& world, const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks) {
     std::string failure;
     auto fail = [&failure](const std::string& error) {
         if (failure.empty()) failure = error;
@@ -68,11 +69,12 @@ std::string RunFrames(World& world, const RunOptions& options, Platform& platfor
         double delta = platform.NextFrameDelta();
         events.clear();
         platform.PollEvents(events);
-        for (const InputEvent& e : events) world.QueueInput(e);
         if (platform.CloseRequested() && !closeQueued) {
-            world.QueueInput(InputEvent{InputEvent::Type::Quit});
+            events.push_back(InputEvent{InputEvent::Type::Quit});
             closeQueued = true;
         }
+        for (InputHook* hook : hooks) hook->BeforeFrame(world, delta, events);
+        for (const InputEvent& e : events) world.QueueInput(e);
         world.Step(delta);
         if (world.QuitDelivered()) break;
     }
@@ -88,7 +90,7 @@ void WriteDump(World& world, const std::string& path) {
 
 } // namespace
 
-int Run(const RunOptions& options, Platform& platform) {
+int Run(const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks) {
     Log::SetLevel(options.logLevel);
     std::string failure;  // what ended the run, once logged
     try {
@@ -96,7 +98,7 @@ int Run(const RunOptions& options, Platform& platform) {
         FillApplication(world, options, platform);
         platform.Install(world);
         Start(world, options);
-        failure = RunFrames(world, options, platform);
+        failure = RunFrames(world, options, platform, hooks);
         if (failure.empty() && !options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);
     } catch (const std::exception& e) {
         failure = e.what();

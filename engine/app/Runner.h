@@ -10,8 +10,9 @@
 // clock); the build list is read; the BeforeFirstSceneLoad functions run; scene 0
 // loads at once; the AfterFirstSceneLoad functions run (engine/app/GameEntry.h).
 //
-// Each frame: the backend gives the frame's real time delta and its events, which are queued into
-// the world; a close request of the backend is queued as a quit; the world steps.
+// Each frame: the backend gives the frame's real time delta and its events; a close request of the
+// backend becomes a quit event; the input hooks see them and may add to them (InputHook); the
+// events are queued into the world; the world steps.
 //
 // Ending: after the frame limit, without a quit notification (as if the process were killed); or
 // when the application quits (scripted quit, close request, Application::Quit()): the world delivers
@@ -22,11 +23,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 
 namespace engine {
 
+class InputHook;
 class Platform;
 
 /// The settings of one run, as the command line gives them.
@@ -44,8 +47,9 @@ struct RunOptions {
     std::string version = "0.0.0";          // the build's version, as Application::version() reports
 };
 
-/// Runs the game on a backend until the frame limit or the application quits. Returns the process
-/// exit code: 0 for a run that ended either way, 1 when a file was bad or the run failed.
-int Run(const RunOptions& options, Platform& platform);
+/// Runs the game on a backend until the frame limit or the application quits, with input hooks
+/// called in order before every frame. Returns the process exit code: 0 for a run that ended either
+/// way, 1 when a file was bad or the run failed.
+int Run(const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks = {});
 
 } // namespace engine

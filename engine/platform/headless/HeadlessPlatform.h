@@ -1,10 +1,12 @@
 #pragma once
 // HeadlessPlatform: the backend without window or sound. Every frame covers the same fixed real
-// time delta, so runs repeat exactly; input comes from a script (ScriptedInput). The screen is
-// 1080 × 1920 pixels with a full safe area, and there is no touch screen.
+// time delta, so runs repeat exactly; input comes from a script (ScriptedInput), which may also
+// give a frame its own delta and change the screen (a recorded run). The screen is 1080 × 1920
+// pixels with a full safe area unless the script says otherwise, and there is no touch screen.
 //
-// Implemented: fixed frame delta, scripted pointer / touch / key / focus / pause / quit events,
-// optional pacing to the wall clock, SIGINT / SIGTERM as a close request.
+// Implemented: fixed or scripted frame deltas, scripted pointer / touch / key / focus / pause /
+// quit events and screen sizes, optional pacing to the wall clock, SIGINT / SIGTERM as a close
+// request.
 #include <chrono>
 
 #include "engine/app/Platform.h"
@@ -19,22 +21,27 @@ public:
     HeadlessPlatform(double frameDelta, ScriptedInput input, bool realTime = false);
 
     std::string Name() const override { return "headless"; }
-    ScreenInfo Screen() const override { return ScreenInfo{}; }
+    /// The script's screen of frame 1, else 1080 × 1920.
+    ScreenInfo Screen() const override;
     bool TouchSupported() const override { return false; }
+    /// The script's delta for the next frame, else the fixed one.
     double NextFrameDelta() override;
-    /// The n-th call gives the script's events of frame n.
+    /// The n-th call gives the script's events of frame n (and its screen, if the script changes it).
     void PollEvents(std::vector<InputEvent>& events) override;
     /// True once SIGINT or SIGTERM arrived (after CatchInterrupts).
     bool CloseRequested() const override;
 
     /// Makes SIGINT and SIGTERM ask the run to close, as closing a window would.
     static void CatchInterrupts();
+    /// Keeps the world, whose screen the script may change.
+    void Install(World& world) override { _world = &world; }
 
 private:
     double _frameDelta;
     ScriptedInput _input;
     bool _realTime;
     int _frame = 0;
+    World* _world = nullptr;
     std::chrono::steady_clock::time_point _nextFrameAt;
 };
 

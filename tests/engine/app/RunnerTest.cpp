@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/GameEntry.h"
 #include "engine/app/Input.h"
+#include "engine/app/InputHook.h"
 #include "engine/app/Platform.h"
 #include "engine/app/Prefs.h"
 #include "engine/app/Random.h"
@@ -235,6 +236,54 @@ TEST_F(RunnerTest, TheSameSeedGivesTheSameDumpByteForByteAsPrettyJson) {
     EXPECT_EQ(folder.Read("out/state.json"), first);
     EXPECT_EQ(first, Json::parse(first).dump(2) + "\n");
     EXPECT_EQ(DumpedProbe()["firstDraw"].get<float>(), RandomSource(7).Value()) << "seeded with exactly the given seed";
+}
+
+/// Writes down the frame, the delta and the kinds of events it sees, and adds its own events at
+/// the frames given.
+class ProbeHook : public InputHook {
+public:
+    struct Frame {
+        int frame;
+        double delta;
+        std::vector<InputEvent::Type> events;
+        bool operator==(const Frame&) const = default;
+    };
+    std::map<int, std::vector<InputEvent>> adds;
+    std::vector<Frame> seen;
+
+    void BeforeFrame(World& world, double delta, std::vector<InputEvent>& events) override {
+        const int frame = world.time().frameCount + 1;
+        Frame f{frame, delta, {}};
+        for (const InputEvent& e : events) f.events.push_back(e.type);
+        seen.push_back(f);
+        const std::vector<InputEvent>& mine = adds[frame];
+        events.insert(events.end(), mine.begin(), mine.end());
+    }
+};
+
+TEST_F(RunnerTest, InputHooksSeeEachFramesEventsInOrderWithACloseRequestAsAQuit) {
+    using T = InputEvent::Type;
+    options.frames = 10;
+    platform.events[1] = {InputEvent{T::PointerDown, Vec2(5, 5)}};
+    platform.closeAtFrame = 3;
+    ProbeHook first, second;
+    first.adds[2] = {InputEvent{T::KeyDown, Vec2(0), 0, KeyCode::A}};
+
+    ASSERT_EQ(engine::Run(options, platform, {&first, &second}), 0);
+    using F = ProbeHook::Frame;
+    EXPECT_EQ(first.seen, (std::vector<F>{{1, 0.02, {T::PointerDown}}, {2, 0.02, {}}, {3, 0.02, {T::Quit}}}));
+    EXPECT_EQ(second.seen, (std::vector<F>{{1, 0.02, {T::PointerDown}}, {2, 0.02, {T::KeyDown}}, {3, 0.02, {T::Quit}}}))
+        << "a later hook sees what an earlier one added";
+    EXPECT_TRUE(QuitPrefStored());
+}
+
+TEST_F(RunnerTest, WhatAnInputHookAddsReachesTheWorld) {
+    options.frames = 10;
+    ProbeHook quitter;
+    quitter.adds[2] = {InputEvent{InputEvent::Type::Quit}};
+    ASSERT_EQ(engine::Run(options, platform, {&quitter}), 0);
+    EXPECT_EQ(Json::parse(folder.Read("out/state.json"))["frame"], 2);
+    EXPECT_TRUE(QuitPrefStored());
 }
 
 struct BadFile {

@@ -1,7 +1,11 @@
 // The bottlesnatch executable: reads the command line, picks the backend and runs the game.
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -10,14 +14,19 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/headless/InputRecorder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/state/TimeState.h"
 #include "game/GameInfo.h"
+#include "game/autoplay/Autoplay.h"
 #include "game/localization/DeviceLanguage.h"
 #include "game/localization/Localization.h"
 #include "game/localization/TranslationImport.h"
 
 namespace {
+
+/// Levels the game plays by itself when there is no display to show it on.
+constexpr int kLevelsWithoutDisplay = 15;
 
 /// $XDG_DATA_HOME/bottlesnatch, else ~/.local/share/bottlesnatch.
 std::string DefaultDataDir() {
@@ -29,7 +38,8 @@ std::string DefaultDataDir() {
 
 /// Runs in a window (visible), or windowless in a hidden 1080 × 1920 one at the headless frame delta
 /// without sound (to take a screenshot).
-int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bool visible, engine::ScreenshotRequest screenshot) {
+int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bool visible, engine::ScreenshotRequest screenshot,
+             const std::vector<engine::InputHook*>& hooks) {
     engine::SdlPlatformOptions sdl;
     sdl.window.visible = visible;
     if (!visible) {
@@ -41,7 +51,7 @@ int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bo
     sdl.script = std::move(script);
     sdl.screenshot = std::move(screenshot);
     engine::SdlPlatform platform(std::move(sdl));
-    return engine::Run(options, platform);
+    return engine::Run(options, platform, hooks);
 }
 
 /// Accepts a language name in any letter case ("Russian", "russian").
@@ -139,6 +149,23 @@ int main(int argc, char** argv) {
     cli.add_option("--import-translations", translationsCsv,
                    "Turn a CSV export of the translation sheet into the translation files of the content folder, then exit")
         ->type_name("FILE");
+    bool autoplay = false;
+    CLI::Option* autoplayFlag = cli.add_flag(
+        "--autoplay", autoplay,
+        "Let the game play itself: a bot plays the levels through pointer input as a person would, with a line per level "
+        "and a summary on stdout; as fast as the machine allows when headless, in real time in a window. Without a "
+        "display (and without --headless or --input) the game does this for 15 levels instead of waiting for input "
+        "nobody can give");
+    int levels = 0;
+    cli.add_option("--levels", levels, "With --autoplay: quit after N levels won (0: play on), as closing the game would (the session is saved)")
+        ->type_name("N")
+        ->check(WholeNumber("a number of levels"))
+        ->needs(autoplayFlag);
+    std::string recordPath;
+    cli.add_option("--record", recordPath,
+                   "Write the run's input to FILE as scripted input (with the seed, the screen, and each frame's delta when it "
+                   "is not 1/60 s), so that --headless --input FILE replays the run to the same end")
+        ->type_name("FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -166,20 +193,48 @@ int main(int argc, char** argv) {
     const bool offscreen = !window && !screenshot.path.empty();
     if (!window && !offscreen) {
         engine::HeadlessPlatform::CatchInterrupts();
-        if (!options.headless)
+        if (!options.headless && options.inputFile.empty() && !autoplay) {
+            autoplay = true;
+            if (!levels) levels = kLevelsWithoutDisplay;
+            engine::Log::Info("No display found (DISPLAY is not set): running headless, and the game plays itself for {} levels "
+                              "(--autoplay --levels {}). For a window, start it from a desktop session, or under a virtual "
+                              "display: xvfb-run -a {}", levels, levels, argv[0]);
+        } else if (!options.headless) {
             engine::Log::Info("No display found (DISPLAY is not set): running headless. For a window, start it from a desktop "
                               "session, or under a virtual display: xvfb-run -a {}", argv[0]);
+        }
     }
     if (!screenshot.path.empty() && !options.frames) options.frames = screenshot.frame;
 
     try {
         engine::ScriptedInput script = options.inputFile.empty() ? engine::ScriptedInput() : engine::ScriptedInput::Load(options.inputFile);
-        if (window || offscreen) return RunOnSdl(options, std::move(script), window, std::move(screenshot));
-        // A run that neither a frame limit nor a scripted quit ends follows the wall clock until interrupted.
-        bool realTime = !options.frames && !script.HasQuit();
-        engine::HeadlessPlatform platform(options.dt, std::move(script), realTime);
-        return engine::Run(options, platform);
-    } catch (const std::runtime_error& e) {  // a bad file, or no window or GL context
+        if (!options.frames) options.frames = script.EndFrame();
+        if (!options.seed) options.seed = script.Seed();
+        // The report and a recording name the seed, so that the run can be repeated.
+        if (!options.seed && (autoplay || !recordPath.empty()))
+            options.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        std::optional<Sources::Autoplay> bot;
+        std::optional<engine::InputRecorder> recorder;
+        std::vector<engine::InputHook*> hooks;
+        if (autoplay) hooks.push_back(&bot.emplace(levels, *options.seed, std::cout));
+        if (!recordPath.empty()) hooks.push_back(&recorder.emplace(engine::RunOptions{}.dt, *options.seed));
+
+        int code = 0;
+        if (window || offscreen) {
+            code = RunOnSdl(options, std::move(script), window, std::move(screenshot), hooks);
+        } else {
+            // A run that neither a frame limit, a scripted quit nor the bot ends follows the wall clock until interrupted.
+            bool realTime = !options.frames && !script.HasQuit() && !autoplay;
+            engine::HeadlessPlatform platform(options.dt, std::move(script), realTime);
+            code = engine::Run(options, platform, hooks);
+        }
+        if (bot) bot->Finish();
+        if (recorder) {
+            recorder->Save(recordPath);
+            engine::Log::Info("Recorded the run's input to {}; replay it with: {} --headless --input {}", recordPath, argv[0], recordPath);
+        }
+        return code;
+    } catch (const std::runtime_error& e) {  // a bad file, no window or GL context, or a recording that cannot be written
         engine::Log::Error("{}", e.what());
         return 1;
     }

@@ -16,7 +16,9 @@
 //     (engine/data/ComponentRegistry.h) and declaring its designer fields with Reflect;
 //   - start-up functions, registered from its own .cpp files with ENGINE_STARTUP below;
 //   - its content: <content>/build.json (the scene list; scene 0 starts the game), scenes,
-//     templates and resources as JSON.
+//     templates and resources as JSON;
+//   - input hooks (engine/app/InputHook.h) that the executable gives the runner: a player that is
+//     a program, adding input before each frame from what the world shows.
 //
 // Start-up order of a run: the world is created and its application state filled; the
 // BeforeFirstSceneLoad functions run; scene 0 loads (its objects' OnCreate / OnEnable run); the
@@ -35,7 +37,7 @@
 //
 // game-includes
 //   engine/base/  engine/math/  engine/motion/  engine/anim/  engine/graphics/
-//   engine/app/: GameEntry.h Application.h Input.h Prefs.h Random.h Time.h Tweens.h World.h
+//   engine/app/: GameEntry.h Application.h Input.h InputHook.h Prefs.h Random.h Time.h Tweens.h World.h
 //   engine/core/: AsyncOperation.h Component.h GameObject.h Object.h ObjectWorld.h Ref.h Routine.h Scene.h Transform.h
 //   engine/data/: AtomicFile.h ComponentRegistry.h JsonRecord.h MethodCall.h MethodCallCodec.h Reflection.h
 //                 ReflectionFwd.h Resources.h SceneManager.h

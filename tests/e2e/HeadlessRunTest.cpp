@@ -186,7 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"MalformedInputFile", {"--input", "@malformed.json"}, "malformed.json: [1]: \"pointer\"", 1},
                       BadRun{"BrokenContent", {"--content", "@broken"}, "Missing", 1},
                       BadRun{"UnwritableScreenshot", {"--screenshot", "@missing/shot.png"},
-                             "missing/shot.png: cannot write the PNG file: No such file or directory", 1}),
+                             "missing/shot.png: cannot write the PNG file: No such file or directory", 1},
+                      BadRun{"LevelsWithoutAutoplay", {"--levels", "3"}, "--levels requires --autoplay", 2},
+                      BadRun{"NegativeLevels", {"--autoplay", "--levels", "-1"}, "--levels: expected a number of levels, 0 or more", 2},
+                      BadRun{"UnwritableRecording", {"--record", "@broken/build.json/run.json"}, "build.json/run.json", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,10 +18,12 @@ extern char** environ;
 
 namespace engine::testing {
 
-/// Starts the executable with these arguments; its stdout goes nowhere, its stderr to stderrFd.
-/// It sees this process's environment without DISPLAY and WAYLAND_DISPLAY, whatever the machine
-/// running the tests has (runs are headless), plus extraEnv ("NAME=value"; "DISPLAY=:3" for a window).
-inline pid_t Spawn(const std::vector<std::string>& args, int stderrFd, const std::vector<std::string>& extraEnv = {}) {
+/// Starts the executable with these arguments; its stderr goes to stderrFd, its stdout to stdoutFd
+/// (nowhere when -1). It sees this process's environment without DISPLAY and WAYLAND_DISPLAY,
+/// whatever the machine running the tests has (runs are headless), plus extraEnv ("NAME=value";
+/// "DISPLAY=:3" for a window).
+inline pid_t Spawn(const std::vector<std::string>& args, int stderrFd, const std::vector<std::string>& extraEnv = {},
+                   int stdoutFd = -1) {
     std::vector<std::string> all{BOTTLESNATCH_EXE};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -29,7 +31,8 @@ inline pid_t Spawn(const std::vector<std::string>& args, int stderrFd, const std
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (stdoutFd < 0) posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    else posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
     posix_spawn_file_actions_adddup2(&actions, stderrFd, 2);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)

@@ -8,8 +8,8 @@
 // It also finds the way to a target (Reach): a joystick heading that brings a hand tip onto the
 // target before the tips stop at full length without touching an unbreakable obstacle on the way.
 // The ways tried start where the tips are now and go straight, along one of a fan of headings;
-// when an obstacle stands in all of those that would reach the target, they go along one heading
-// first and turn to another after a while. Each frame the tips move `speed` along (heading, 1)
+// when none of those reaches the target and an obstacle stood in the way of some, they go along
+// one heading first and turn towards the target after a while. Each frame the tips move `speed` along (heading, 1)
 // made unit length, and the footprints drift as they do now. The quickest way wins; between
 // equally quick ones, the one that starts nearest the last heading.
 #include <array>

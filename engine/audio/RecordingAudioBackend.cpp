@@ -11,6 +11,7 @@ double RecordingAudioBackend::Elapsed(const Voice& voice) const { return _playba
 bool RecordingAudioBackend::Sounding(const Voice& voice) const { return voice.loop || Elapsed(voice) < voice.clip->length(); }
 
 void RecordingAudioBackend::Log(AudioLogEntry::Kind kind, VoiceId voice, const Voice* v) {
+    if (!_keepLog) return;
     _log.push_back(AudioLogEntry{kind, _clock.frameCount, _clock.time, _clock.unscaledTime, voice,
                                  v ? v->clip->name() : std::string(), v ? v->gain : 0.0f, v && v->loop});
 }

@@ -2,7 +2,8 @@
 // RecordingAudioBackend: the backend of headless runs and tests. It makes no sound; it keeps every
 // voice's playback position from the world's real time (so audio is not slowed by the time scale)
 // and logs every play, stop, gain change, pause and resume with the frame and the time it happened,
-// so tests can assert on what would have been heard.
+// so tests can assert on what would have been heard. A run that nobody asks what it would have
+// heard (the headless executable, which may play for hours) keeps no log.
 #include <map>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ struct AudioLogEntry {
 
 class RecordingAudioBackend final : public AudioBackend {
 public:
-    /// A backend that reads the frame, game time and real time from clock (a world's time()).
-    explicit RecordingAudioBackend(const TimeState& clock) : _clock(clock) {}
+    /// A backend that reads the frame, game time and real time from clock (a world's time());
+    /// keepLog false: the log stays empty.
+    explicit RecordingAudioBackend(const TimeState& clock, bool keepLog = true) : _clock(clock), _keepLog(keepLog) {}
 
     VoiceId Play(const std::shared_ptr<AudioClip>& clip, float gain, bool loop) override;
     void Stop(VoiceId voice) override;
@@ -57,6 +59,7 @@ private:
     void Log(AudioLogEntry::Kind kind, VoiceId voice, const Voice* v);
 
     const TimeState& _clock;
+    bool _keepLog;
     AudioClock _playback;
     std::map<VoiceId, Voice> _voices;  // started and not stopped; ended ones are dropped as new ones start
     VoiceId _next = 1;

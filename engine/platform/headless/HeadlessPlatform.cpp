@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/app/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 namespace engine {
 
@@ -38,6 +40,11 @@ void HeadlessPlatform::PollEvents(std::vector<InputEvent>& events) {
 }
 
 bool HeadlessPlatform::CloseRequested() const { return g_interrupted != 0; }
+
+void HeadlessPlatform::Install(World& world) {
+    _world = &world;
+    world.audio().SetBackend(std::make_unique<RecordingAudioBackend>(world.time(), false));
+}
 
 void HeadlessPlatform::CatchInterrupts() {
     std::signal(SIGINT, OnInterrupt);

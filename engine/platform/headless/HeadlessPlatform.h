@@ -6,7 +6,7 @@
 //
 // Implemented: fixed or scripted frame deltas, scripted pointer / touch / key / focus / pause /
 // quit events and screen sizes, optional pacing to the wall clock, SIGINT / SIGTERM as a close
-// request.
+// request, silent audio without a log.
 #include <chrono>
 
 #include "engine/app/Platform.h"
@@ -33,8 +33,9 @@ public:
 
     /// Makes SIGINT and SIGTERM ask the run to close, as closing a window would.
     static void CatchInterrupts();
-    /// Keeps the world, whose screen the script may change.
-    void Install(World& world) override { _world = &world; }
+    /// Keeps the world, whose screen the script may change, and gives it a recording audio
+    /// backend that keeps no log (a run may be long, and nobody reads it).
+    void Install(World& world) override;
 
 private:
     double _frameDelta;

@@ -260,6 +260,19 @@ TEST_F(AudioSources, ANewBackendTakesOverAndOldVoicesNoLongerCount) {
     EXPECT_EQ(recording().Playing().size(), 1u);
 }
 
+TEST_F(AudioSources, ABackendWithoutALogPlaysTheSameAndLogsNothing) {
+    audio().SetBackend(std::make_unique<RecordingAudioBackend>(world.time(), false));
+    AudioSource* source = Source("sounds/beep");
+    source->Play();
+    world.RunSeconds(0.25);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.25, 1e-6);
+    source->volume = 0.5f;
+    world.RunSeconds(0.3);
+    EXPECT_FALSE(source->isPlaying()) << "over after its length";
+    EXPECT_TRUE(recording().log().empty());
+}
+
 // ---- designer data -------------------------------------------------------------------------------
 
 TEST_F(AudioSources, DataFilesNameTheClipAndTheGroupByContentPath) {

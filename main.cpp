@@ -64,14 +64,15 @@ CLI::Validator LanguageNameCheck() {
             for (const char* name : Sources::kDeviceLanguageNames) names += std::string(names.empty() ? "" : ", ") + name;
             return "\"" + text + "\" is no language name; expected one of " + names;
         },
-        "NAME");
+        "");
 }
 
 /// Accepts a whole number, least or more; the message names what the number counts.
-CLI::Validator WholeNumber(const std::string& what, int least = 0) {
+template <class Number = int>
+CLI::Validator WholeNumber(const std::string& what, Number least = 0) {
     return CLI::Validator(
         [what, least](std::string& text) -> std::string {
-            int n = 0;
+            Number n = 0;
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
             if (error != std::errc() || end != text.data() + text.size() || n < least)
                 return "expected " + what + ", " + std::to_string(least) + " or more; found \"" + text + "\"";
@@ -118,7 +119,9 @@ int main(int argc, char** argv) {
     cli.add_option("--dt", options.dt, "Headless frame delta in seconds of real time, above 0 and at most 0.1 (default 1/60)")
         ->type_name("S")
         ->check(Seconds(engine::TimeState{}.maximumDeltaTime));
-    CLI::Option* seedFlag = cli.add_option("--seed", seed, "Seed the shared random source (default: from the clock)")->type_name("N");
+    CLI::Option* seedFlag = cli.add_option("--seed", seed, "Seed the shared random source (default: from the clock)")
+        ->type_name("N")
+        ->check(WholeNumber<uint64_t>("a seed"));
     cli.add_option("--data-dir", options.dataDir, "Folder for preferences, session and cache")
         ->type_name("DIR")
         ->default_str(options.dataDir);

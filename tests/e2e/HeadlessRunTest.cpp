@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
     BadRuns, HeadlessBadRun,
     ::testing::Values(BadRun{"UnknownFlag", {"--no-such-flag"}, "--no-such-flag", 2},
                       BadRun{"NegativeFrames", {"--frames", "-3"}, "--frames: expected a whole number of frames, 0 or more; found \"-3\"", 2},
+                      BadRun{"NegativeSeed", {"--seed", "-1"}, "--seed: expected a seed, 0 or more; found \"-1\"", 2},
+                      BadRun{"SeedBeyondSixtyFourBits", {"--seed", "18446744073709551616"}, "--seed: expected a seed", 2},
                       BadRun{"ZeroDelta", {"--dt", "0"}, "--dt: must be above 0 and at most 0.1; found \"0\"", 2},
                       BadRun{"DeltaAboveTheClamp", {"--dt", "0.25"}, "--dt: must be above 0 and at most 0.1; found \"0.25\"", 2},
                       BadRun{"ScreenshotFrameZero", {"--screenshot-frame", "0"}, "--screenshot-frame: expected a frame number, 1 or more", 2},

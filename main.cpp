@@ -36,15 +36,16 @@ std::string DefaultDataDir() {
     return std::string(home && *home ? home : ".") + "/.local/share/bottlesnatch";
 }
 
-/// Runs in a window (visible), or windowless in a hidden 1080 × 1920 one at the headless frame delta
-/// without sound (to take a screenshot).
+/// Runs in a window (visible), or windowless in a hidden one at the headless frame delta without
+/// sound (to take a screenshot): 1080 × 1920, or the script's screen of frame 1.
 int RunOnSdl(const engine::RunOptions& options, engine::ScriptedInput script, bool visible, engine::ScreenshotRequest screenshot,
              const std::vector<engine::InputHook*>& hooks) {
     engine::SdlPlatformOptions sdl;
     sdl.window.visible = visible;
     if (!visible) {
-        sdl.window.width = 1080;
-        sdl.window.height = 1920;
+        const engine::ScreenInfo screen = script.ScreenOf(1).value_or(engine::ScreenInfo{});
+        sdl.window.width = screen.width;
+        sdl.window.height = screen.height;
         sdl.fixedDelta = options.dt;
         sdl.audio = false;
     }

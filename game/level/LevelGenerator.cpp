@@ -1,6 +1,7 @@
 #include "game/level/LevelGenerator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/app/Prefs.h"
 #include "engine/app/Random.h"
@@ -18,14 +19,25 @@ namespace {
 
 using Dir = ELevelGeneratorDirection;
 using engine::Random;
+using engine::Vec2;
 using engine::Vec3;
 
 constexpr float NODE_HEIGHT = 4.4f;
+/// Draws of one prop's spot before the farthest one is taken.
+constexpr int SPOT_DRAWS = 32;
+/// Draws of a whole tile's obstacle spots while one of them stays too close.
+constexpr int OBSTACLE_SET_DRAWS = 16;
 
 bool IsSideways(Dir d) { return d == Dir::Left || d == Dir::Right; }
 
 /// A float draw in [0, 1].
 float Coin() { return Random::value(); }
+
+/// A sideways offset in [least, most], to the left (negative) when a coin is above 0.5.
+float SidewaysDraw(float least, float most) {
+    const float x = Random::Range(least, most);
+    return Coin() > 0.5f ? -x : x;
+}
 
 /// Keeps the x and z angles of a local rotation and sets the one about the vertical axis (degrees).
 void SetLocalYaw(engine::Transform* t, float degrees) {
@@ -49,6 +61,7 @@ void LevelGenerator::Reflect(engine::Fields<LevelGenerator>& f) {
     f("safeOffset", &LevelGenerator::safeOffset);
     f("policemanTemplate", &LevelGenerator::policemanTemplate);
     f("policemanOffset", &LevelGenerator::policemanOffset);
+    f("propSpacing", &LevelGenerator::propSpacing);
     f("_turnSections", &LevelGenerator::_turnSections);
     f("_lastGeneratedTemplateName", &LevelGenerator::_lastGeneratedTemplateName);
     f("_templatesToTurn", &LevelGenerator::_templatesToTurn);
@@ -99,6 +112,7 @@ engine::Transform* LevelGenerator::SpawnTemplate() {
     engine::GameObject* original = GetRandomTemplate();
     if (!original) return nullptr;
     engine::Transform* tile = gameObject()->world().Instantiate(original, templateContainer.Get())->transform();
+    _tileSpots.clear();
 
     switch (_levelGeneratorDirection) {
         case Dir::Forward: SpawnStraightRoad(tile); break;
@@ -242,10 +256,17 @@ void LevelGenerator::PlaceOnTile(engine::Transform* object, engine::Transform* t
 }
 
 void LevelGenerator::SpawnObstacles(engine::Transform* tile) {
-    const Config& config = Game::Config();
     const auto& breakable = _levelSettings->destroyableTemplates;
     const auto& unbreakable = _levelSettings->notDestroyableTemplates;
     const int perBlock = _levelSettings->obstaclesPerBlock;
+    const size_t firstSpot = _tileSpots.size();
+    struct Placed {
+        engine::Transform* obstacle;
+        int index;
+        float height;
+    };
+    std::vector<Placed> placed;
+    bool spaced = true;
     for (int i = 0; i < perBlock; ++i) {
         const float kind = Coin();
         if (breakable.empty() && unbreakable.empty()) return;
@@ -254,40 +275,81 @@ void LevelGenerator::SpawnObstacles(engine::Transform* tile) {
         const engine::GameObject* original = pool[static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size())))].Get();
         engine::Transform* obstacle = InstantiateHere(original);
         if (!obstacle) continue;
-
-        float x = Random::Range(config.MinOffsetX(), config.MaxOffsetX());
-        if (Coin() < 0.5f) x = -x;
-        if (Obstacle* o = obstacle->GetComponent<Obstacle>())
-            o->SetGetAroundState(x < 0 ? EGetAroundState::Left : EGetAroundState::Right);
-        else
+        if (!obstacle->GetComponent<Obstacle>())
             engine::Log::Error("LevelGenerator: obstacle template '{}' has no Obstacle component", original->name);
         obstacle->SetParent(tile, true);
-
-        float z = Random::Range(config.MinOffsetZ(), config.MaxOffsetZ());
-        if (perBlock == 1 || _sectionCount == 1) {
-            if (Coin() < 0.5f) z = -z;
-        } else if (perBlock == 2) {
-            if (i == 0) z = -z;
-        } else if (i == 1) {
-            z = -z;
-        } else if (i == 2) {
-            z = 1.5f * z;
-        } else if (i >= 3) {
-            z = 0;
-        }
-        obstacle->SetLocalPosition(Vec3(x, original->transform()->localPosition().y, z));
-
-        if (_prevLevelGeneratorDirection == Dir::Left) obstacle->SetLocalEulerAngles(Vec3(0, 180, 0));
-        if (_prevLevelGeneratorDirection == Dir::Right) obstacle->SetLocalEulerAngles(Vec3(0, -180, 0));
+        placed.push_back({obstacle, i, original->transform()->localPosition().y});
+        Vec2 spot;
+        spaced = TakeSpot([&] { return DrawObstacleSpot(i); }, spot) && spaced;
+        PlaceObstacle(obstacle, placed.back().height, spot);
     }
+    // Spots drawn one after another can box the last one in: then the tile's obstacles draw theirs anew.
+    for (int attempt = 1; !spaced && attempt < OBSTACLE_SET_DRAWS; ++attempt) {
+        _tileSpots.resize(firstSpot);
+        spaced = true;
+        for (const Placed& p : placed) {
+            Vec2 spot;
+            spaced = TakeSpot([&] { return DrawObstacleSpot(p.index); }, spot) && spaced;
+            PlaceObstacle(p.obstacle, p.height, spot);
+        }
+    }
+}
+
+Vec2 LevelGenerator::DrawObstacleSpot(int i) const {
+    const Config& config = Game::Config();
+    const int perBlock = _levelSettings->obstaclesPerBlock;
+    float x = Random::Range(config.MinOffsetX(), config.MaxOffsetX());
+    if (Coin() < 0.5f) x = -x;
+    float z = Random::Range(config.MinOffsetZ(), config.MaxOffsetZ());
+    if (perBlock == 1 || _sectionCount == 1) {
+        if (Coin() < 0.5f) z = -z;
+    } else if (perBlock == 2) {
+        if (i == 0) z = -z;
+    } else if (i == 1) {
+        z = -z;
+    } else if (i == 2) {
+        z = 1.5f * z;
+    } else if (i >= 3) {
+        z = 0;
+    }
+    return Vec2(x, z);
+}
+
+void LevelGenerator::PlaceObstacle(engine::Transform* obstacle, float height, Vec2 spot) const {
+    if (Obstacle* o = obstacle->GetComponent<Obstacle>())
+        o->SetGetAroundState(spot.x < 0 ? EGetAroundState::Left : EGetAroundState::Right);
+    obstacle->SetLocalPosition(Vec3(spot.x, height, spot.y));
+    if (_prevLevelGeneratorDirection == Dir::Left) obstacle->SetLocalEulerAngles(Vec3(0, 180, 0));
+    if (_prevLevelGeneratorDirection == Dir::Right) obstacle->SetLocalEulerAngles(Vec3(0, -180, 0));
+}
+
+bool LevelGenerator::TakeSpot(const std::function<Vec2()>& draw, Vec2& spot) {
+    float best = -1;
+    for (int n = 0; n < SPOT_DRAWS && best < propSpacing; ++n) {
+        const Vec2 candidate = draw();
+        const float clearance = Clearance(candidate);
+        if (clearance > best) {
+            best = clearance;
+            spot = candidate;
+        }
+    }
+    _tileSpots.push_back(spot);
+    return best >= propSpacing;
+}
+
+float LevelGenerator::Clearance(Vec2 spot) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Vec2& taken : _tileSpots) nearest = std::min(nearest, glm::distance(spot, taken));
+    return nearest;
 }
 
 void LevelGenerator::SpawnSafe(engine::Transform* tile) {
     engine::Transform* safe = InstantiateHere(safeTemplate.Get());
     if (!safe) return;
     const float maxX = Game::Config().MaxOffsetX();
-    const float x = Random::Range(-maxX, maxX);
-    PlaceOnTile(safe, tile, Vec3(x, 1.27f, safeOffset));
+    Vec2 spot;
+    TakeSpot([&] { return Vec2(Random::Range(-maxX, maxX), safeOffset); }, spot);
+    PlaceOnTile(safe, tile, Vec3(spot.x, 1.27f, spot.y));
     if (_prevLevelGeneratorDirection == Dir::Left) safe->SetLocalEulerAngles(Vec3(0, 180, 0));
     if (_prevLevelGeneratorDirection == Dir::Right) safe->SetLocalEulerAngles(Vec3(0, -180, 0));
 }
@@ -295,9 +357,9 @@ void LevelGenerator::SpawnSafe(engine::Transform* tile) {
 void LevelGenerator::SpawnPoliceman(engine::Transform* tile) {
     engine::Transform* policeman = InstantiateHere(policemanTemplate.Get());
     if (!policeman) return;
-    float x = Random::Range(Game::Config().PolicemanMinX(), Game::Config().PolicemanMaxX());
-    if (Coin() > 0.5f) x = -x;
-    PlaceOnTile(policeman, tile, Vec3(x, -0.25f, policemanOffset));
+    Vec2 spot;
+    TakeSpot([&] { return Vec2(SidewaysDraw(Game::Config().PolicemanMinX(), Game::Config().PolicemanMaxX()), policemanOffset); }, spot);
+    PlaceOnTile(policeman, tile, Vec3(spot.x, -0.25f, spot.y));
 }
 
 void LevelGenerator::SpawnPasserby(engine::Transform* tile) {
@@ -319,9 +381,9 @@ void LevelGenerator::SpawnWeapon(engine::Transform* tile) {
     const engine::GameObject* original = weapons[static_cast<size_t>(Random::Range(0, static_cast<int>(weapons.size())))].Get();
     engine::Transform* weapon = InstantiateHere(original);
     if (!weapon) return;
-    float x = Random::Range(Game::Config().BossThrowingMinX(), Game::Config().BossThrowingMaxX());
-    if (Coin() > 0.5f) x = -x;
-    PlaceOnTile(weapon, tile, Vec3(x, original->transform()->localPosition().y, policemanOffset));
+    Vec2 spot;
+    TakeSpot([&] { return Vec2(SidewaysDraw(Game::Config().BossThrowingMinX(), Game::Config().BossThrowingMaxX()), policemanOffset); }, spot);
+    PlaceOnTile(weapon, tile, Vec3(spot.x, original->transform()->localPosition().y, spot.y));
     SetLocalYaw(weapon, Random::Range(0.0f, 360.0f));
 }
 

@@ -13,6 +13,12 @@
 //
 // With only one tile template, or several of the same name, no different template can follow the
 // last one: it is reused for consecutive tiles, and a warning is logged once.
+//
+// The props that stand on a tile (obstacles, safe, policeman, weapon) keep `propSpacing` from each
+// other on the ground: a sideways or forward offset left to chance is drawn again, from the same
+// range, while it lands too close to a prop already on the tile. The bystander is not counted: he
+// walks his lane across the tile.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,9 @@ public:
     engine::Ref<engine::GameObject> policemanTemplate;
     /// Forward position of a policeman, a bystander and a weapon on their tile (units).
     float policemanOffset = -1;
+    /// Least distance on the ground between two props standing on one tile (units); 0 lets them
+    /// overlap.
+    float propSpacing = 0;
 
     static void Reflect(engine::Fields<LevelGenerator>& f);
 
@@ -75,6 +84,10 @@ private:
     void SmoothJoint();
     engine::GameObject* GetRandomTemplate();
     void SpawnObstacles(engine::Transform* tile);
+    /// Obstacle i's ground spot (x, z) on the tile by the placement rules.
+    engine::Vec2 DrawObstacleSpot(int i) const;
+    /// Sets an obstacle's side, local position and (on a turning tile) rotation from its spot.
+    void PlaceObstacle(engine::Transform* obstacle, float height, engine::Vec2 spot) const;
     void SpawnSafe(engine::Transform* tile);
     void SpawnPoliceman(engine::Transform* tile);
     void SpawnPasserby(engine::Transform* tile);
@@ -84,6 +97,12 @@ private:
     /// Moves an object under the tile keeping its world pose, then sets its local position.
     static void PlaceOnTile(engine::Transform* object, engine::Transform* tile, engine::Vec3 localPosition);
     void ScheduleDirection();
+    /// Draws a ground spot until it keeps propSpacing from the spots taken on the tile (a bounded
+    /// number of draws; then the one farthest from its neighbours), takes it and says whether it
+    /// keeps the spacing.
+    bool TakeSpot(const std::function<engine::Vec2()>& draw, engine::Vec2& spot);
+    /// The distance from a spot to the nearest spot taken on the tile (infinity on a bare tile).
+    float Clearance(engine::Vec2 spot) const;
 
     std::vector<int> _turnSections;
     std::string _lastGeneratedTemplateName;
@@ -95,6 +114,8 @@ private:
     int _sectionCount = 0;
     const LevelSettings* _levelSettings = nullptr;
     bool _warnedOneTemplateName = false;
+    /// Ground spots (tile-local x, z) of the props standing on the tile being laid.
+    std::vector<engine::Vec2> _tileSpots;
 };
 
 } // namespace Sources

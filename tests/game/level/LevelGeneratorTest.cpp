@@ -143,6 +143,91 @@ INSTANTIATE_TEST_SUITE_P(Counts, ObstaclePlacement,
                                            ObstacleCase{"Three", 3, {2, -2, 3}}, ObstacleCase{"Four", 4, {2, -2, 3, 0}}),
                          [](const ::testing::TestParamInfo<ObstacleCase>& info) { return std::string(info.param.name); });
 
+struct SpacingCase {
+    const char* name;
+    int perBlock;
+    bool bossLevel;
+    float spacing;
+};
+
+class PropSpacing : public RoadFixture, public ::testing::WithParamInterface<SpacingCase> {};
+
+// The shipped placement ranges, with a safe and a policeman on every straight tile; sixty tiles at
+// each of three seeds. The props keep the spacing and every offset stays within its rule's range;
+// without a spacing the same rules do put props closer than 4.
+TEST_P(PropSpacing, PropsOnATileKeepTheSpacingAndTheirOffsetsStayInTheRulesRanges) {
+    const SpacingCase& c = GetParam();
+    float closest = INFINITY;
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Sources::Game::ResetStatics();
+        content.Write("resources/Config.json",
+                      R"({"minTemplatesToTurn": 2, "maxTemplatesToTurn": 4, "minOffsetX": 3, "maxOffsetX": 8, "minOffsetZ": 0.5,
+                          "maxOffsetZ": 3, "policemanMinX": 7, "policemanMaxX": 14, "bossThrowingMinX": 4, "bossThrowingMaxX": 9,
+                          "levelSettings": [{"safeChance": 1, "policemanChance": 1, "passerbyChance": 0, "obstaclesPerBlock": )" +
+                          std::to_string(c.perBlock) + R"(, "bossLevel": )" + (c.bossLevel ? "true" : "false") +
+                          R"(, "weaponTemplates": [{"template": "templates/Bat"}],
+                          "notDestroyableTemplates": [{"template": "templates/Cone"}], "destroyableTemplates": [{"template": "templates/Box"}]}]})");
+        WriteTemplate("A", "A");
+        WriteTemplate("B", "B");
+        WriteTemplate("Cone", "Cone", R"("components": [{"type": "Obstacle"}])");
+        WriteTemplate("Box", "Box", R"("components": [{"type": "Obstacle", "isDestroyable": true}])");
+        WriteTemplate("Safe", "Safe");
+        WriteTemplate("Policeman", "Policeman");
+        WriteTemplate("Bat", "Bat");
+        MakeWorld(seed);
+        Sources::Boss* boss = MakeBoss();
+        MakeGenerator({"templates/A", "templates/B"}, 60, 100, 40, [&](LevelGenerator& g) {
+            g.boss = boss;
+            g.safeTemplate = world->resources().Template("templates/Safe");
+            g.policemanTemplate = world->resources().Template("templates/Policeman");
+            g.safeOffset = -8;
+            g.policemanOffset = -20;
+            g.propSpacing = c.spacing;
+        });
+
+        for (engine::Transform* tile : Tiles()) {
+            std::vector<engine::Vec2> spots;
+            int obstacle = 0;
+            for (engine::Transform* prop : tile->children()) {
+                const std::string& name = prop->gameObject()->name;
+                const Vec3 p = prop->localPosition();
+                const float x = std::abs(p.x);
+                SCOPED_TRACE(name + " at x " + std::to_string(p.x) + ", z " + std::to_string(p.z));
+                if (name == "Box" || name == "Cone") {
+                    EXPECT_TRUE(x >= 3 && x <= 8);
+                    const float z = std::abs(p.z);
+                    const bool atZero = c.perBlock >= 4 && obstacle >= 3 && tile != Tiles().front();
+                    EXPECT_TRUE(atZero ? z == 0 : z >= 0.5f && z <= 4.5f);
+                    ++obstacle;
+                } else if (name == "Safe") {
+                    EXPECT_TRUE(x <= 8 && p.z == -8);
+                } else if (name == "Policeman") {
+                    EXPECT_TRUE(x >= 7 && x <= 14 && p.z == -20);
+                } else {
+                    ASSERT_EQ(name, "Bat");
+                    EXPECT_TRUE(x >= 4 && x <= 9 && p.z == -20);
+                }
+                spots.emplace_back(p.x, p.z);
+            }
+            EXPECT_EQ(obstacle, c.perBlock);
+            for (size_t i = 0; i < spots.size(); ++i)
+                for (size_t j = i + 1; j < spots.size(); ++j) closest = std::min(closest, glm::distance(spots[i], spots[j]));
+        }
+        world.reset();
+    }
+    if (c.spacing > 0)
+        EXPECT_GE(closest, c.spacing);
+    else
+        EXPECT_LT(closest, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PropSpacing,
+                         ::testing::Values(SpacingCase{"TwoObstacles", 2, false, 4}, SpacingCase{"ThreeObstacles", 3, false, 4},
+                                           SpacingCase{"FourObstacles", 4, false, 4}, SpacingCase{"BossLevel", 3, true, 4},
+                                           SpacingCase{"NoSpacing", 4, true, 0}),
+                         [](const ::testing::TestParamInfo<SpacingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RoadFixture, ConsecutiveTilesNeverShareATemplateName) {
     WriteConfig(R"("minTemplatesToTurn": 1, "maxTemplatesToTurn": 3)", R"("obstaclesPerBlock": 0)");
     WriteTemplate("A", "A");
@@ -190,13 +275,9 @@ TEST_F(RoadFixture, TheRowDecidesWhichRunnersRunAndABossLevelShowsTheBossAndHisB
         WriteTemplate("B", "B");
         WriteTemplate("Bat", "Bat", R"("position": [0, 0.3, 0])");
         MakeWorld(4);
-        engine::GameObject* bossObject = world->CreateObject("Boss");
-        bossObject->SetActive(false);
-        auto* boss = bossObject->AddComponent<Sources::Boss>();
-        boss->maxHealth = 3;
-        engine::GameObject* bar = world->CreateObject("Bar");
-        bar->SetActive(false);
-        boss->healthSlider = bar->AddComponent<engine::Slider>();
+        Sources::Boss* boss = MakeBoss();
+        engine::GameObject* bossObject = boss->gameObject();
+        engine::GameObject* bar = boss->HealthSlider()->gameObject();
         std::vector<engine::GameObject*> runners;
         for (int i = 0; i < 3; ++i) {
             runners.push_back(world->CreateObject("Runner" + std::to_string(i)));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/Slider.h"
+
 namespace road_testing {
 
 using Sources::ELevelGeneratorDirection;
@@ -37,7 +39,8 @@ void RoadFixture::MakeWorld(uint64_t seed) {
 }
 
 Sources::LevelGenerator* RoadFixture::MakeGenerator(const std::vector<std::string>& tilePaths, int initTemplates,
-                                                    float offset, float horizontalOffset) {
+                                                    float offset, float horizontalOffset,
+                                                    const std::function<void(Sources::LevelGenerator&)>& setUp) {
     container = world->CreateObject("Tiles")->transform();
     engine::GameObject* road = world->CreateObject("Road");
     spline = road->AddComponent<engine::Spline>();
@@ -52,8 +55,20 @@ Sources::LevelGenerator* RoadFixture::MakeGenerator(const std::vector<std::strin
     generator->offset = offset;
     generator->horizontalOffset = horizontalOffset;
     generator->spline = spline;
+    if (setUp) setUp(*generator);
     object->SetActive(true);
     return generator;
+}
+
+Sources::Boss* RoadFixture::MakeBoss() {
+    engine::GameObject* bossObject = world->CreateObject("Boss");
+    bossObject->SetActive(false);
+    auto* boss = bossObject->AddComponent<Sources::Boss>();
+    boss->maxHealth = 3;
+    engine::GameObject* bar = world->CreateObject("Bar");
+    bar->SetActive(false);
+    boss->healthSlider = bar->AddComponent<engine::Slider>();
+    return boss;
 }
 
 std::vector<engine::Transform*> RoadFixture::Tiles() const { return container->children(); }

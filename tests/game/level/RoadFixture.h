@@ -1,6 +1,7 @@
 #pragma once
 // RoadFixture: a content folder with a tuning record and small templates, a seeded world, and a
 // road generator built in code over it (tiles, container, spline with two designer nodes).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,13 @@ protected:
     void WriteTemplate(const std::string& file, const std::string& name, const std::string& members = "");
     /// A world seeded with `seed` over the content folder.
     void MakeWorld(uint64_t seed);
-    /// A generator over these tile templates (content paths), created and awake.
+    /// A generator over these tile templates (content paths), created and awake; set up adds what a
+    /// test needs before it wakes.
     Sources::LevelGenerator* MakeGenerator(const std::vector<std::string>& tilePaths, int initTemplates,
-                                           float offset = 100, float horizontalOffset = 40);
+                                           float offset = 100, float horizontalOffset = 40,
+                                           const std::function<void(Sources::LevelGenerator&)>& setUp = {});
+    /// An inactive boss of 3 health with an inactive health bar.
+    Sources::Boss* MakeBoss();
     /// The laid tiles in order.
     std::vector<engine::Transform*> Tiles() const;
 

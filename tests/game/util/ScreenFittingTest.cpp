@@ -1,5 +1,7 @@
 // Screen fitting: the world rectangle measured once from the screen, and the components that anchor,
 // scale and size things against it; the UI rectangle's inset setters.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
@@ -119,6 +121,30 @@ TEST_F(ScreenFitting, AFittedOrthographicCameraShowsTheWholeRectangle) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5.76f);
     EXPECT_NEAR(camera->WorldToViewportPoint({10.24f, 5.76f, 0}).x, 1, 1e-5f);
     EXPECT_NEAR(camera->WorldToViewportPoint({10.24f, 5.76f, 0}).y, 1, 1e-5f);
+}
+
+TEST_F(ScreenFitting, AFittedPerspectiveCameraKeepsTheReferenceScreensWidthOrHeightInViewAndRefitsWhenTheScreenChanges) {
+    // 60° vertical at 1080 × 1920: at depth 10 the view's right edge is at x = 10 · tan 30° · 9 / 16,
+    // its top at y = 10 · tan 30°. A narrower screen keeps that right edge, a wider one that top.
+    const float edgeX = 10 * std::tan(glm::radians(30.0f)) * 1080 / 1920;
+    const float edgeY = 10 * std::tan(glm::radians(30.0f));
+    Screen(1080, 1920);
+    world.Load(R"({"name": "Camera", "components": [{"type": "Camera", "fieldOfView": 60}, {"type": "CameraSizeFitter"}]})");
+    auto* camera = world.Get<engine::Camera>("Camera");
+    struct Case {
+        int width, height;
+        bool keepsWidth;
+    };
+    for (Case c : {Case{1080, 1920, true}, Case{540, 960, true}, Case{1080, 2400, true}, Case{1536, 2048, false}, Case{1080, 1920, true}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Screen(c.width, c.height);
+        world.Frames(1);
+        const engine::Vec3 corner = camera->WorldToViewportPoint({edgeX, edgeY, 10});
+        if (c.keepsWidth) EXPECT_NEAR(corner.x, 1, 1e-4f);
+        if (!c.keepsWidth || c.height * 1080 == c.width * 1920) EXPECT_NEAR(corner.y, 1, 1e-4f);
+        EXPECT_LE(corner.x, 1 + 1e-4f);
+        EXPECT_LE(corner.y, 1 + 1e-4f);
+    }
 }
 
 TEST_F(ScreenFitting, EachInsetSetterMovesOnlyItsOwnEdgeInwardFromItsAnchor) {

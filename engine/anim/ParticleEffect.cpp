@@ -40,6 +40,7 @@ void ParticleEffect::Reflect(Fields<ParticleEffect>& f) {
     f("simulateInWorldSpace", &ParticleEffect::simulateInWorldSpace);
     f("seed", &ParticleEffect::seed);
     f("onPlay", &ParticleEffect::onPlay);
+    f.Method("Play", &ParticleEffect::Play);
 }
 
 // ---- playing ---------------------------------------------------------------------------------------

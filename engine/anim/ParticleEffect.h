@@ -15,7 +15,8 @@
 //   [1, 1, 1], along +Z); radius [0] units; simulateInWorldSpace [true]: particles stay where they
 //   were emitted while the object moves (false: they move with the object); seed [0]: the seed of
 //   the effect's own random source (0: derived from the object's name); onPlay [none]: calls made
-//   each time the effect starts to play (MethodCall.h), e.g. the sound of a burst.
+//   each time the effect starts to play (MethodCall.h), e.g. the sound of a burst. Declared
+//   method: "Play" (an animation event can start a burst).
 //
 // The effect draws from its own random source, never from the shared one, so playing it does not
 // change the game's random sequence. Particle storage is reserved at Play (maxParticles); frames

@@ -29,6 +29,8 @@ public:
     void StartMove(engine::Vec3 target, float speed, UI::ScreenGame* screenGame);
     /// True while flying.
     bool IsActive() const { return _isActive; }
+    /// The world position it flies to.
+    engine::Vec3 Target() const { return _target; }
 
     /// Collects the coin at its target, or moves it closer.
     void Update() override;

@@ -32,6 +32,8 @@ public:
     void StartFollow();
     /// Stops following; the follower stays where it is and Rate keeps its value.
     void StopFollow() { _isEnabled = false; }
+    /// True from StartFollow until following stops.
+    bool IsFollowing() const { return _isEnabled; }
 
     /// Advances the curve time by this frame's game time and places the follower.
     void Update() override;

@@ -61,6 +61,26 @@ TEST_F(CharacterLook, LegsSwingWhileTheirOwnerRunsOrWalksAndStayStillWhileHeStan
     EXPECT_GT(LimbSwing(Object("Runners/Center/Model/Body/ArmL")->transform()), 30) << "his free arm";
 }
 
+TEST_F(CharacterLook, ThePlayersFeetStepOnlyWhileTheRoadGoesBy) {
+    Play(kFirstLevel);
+    engine::Transform* foot = Object("Player/Rig/Body/Legs/FootL")->transform();
+    auto stride = [&] {
+        float low = foot->localPosition().z, high = low;
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            low = std::min(low, foot->localPosition().z);
+            high = std::max(high, foot->localPosition().z);
+        }
+        return high - low;
+    };
+    EXPECT_LT(stride(), 0.01f) << "standing at the start";
+    Press();
+    EXPECT_GT(stride(), 0.6f) << "running";
+    PlayerFollower()->StopFollow();  // as at the win
+    Frames(10);
+    EXPECT_LT(stride(), 0.01f) << "stopped";
+}
+
 TEST_F(CharacterLook, AKnockedDownRunnerPolicemanOrBystanderEndsLyingOnTheGround) {
     Play(kFirstLevel);
     Press();

@@ -8,12 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/actors/Money.h"
+#include "game/util/ProceduralAnimMove.h"
 
 namespace Sources {
 
 void CoinFlight::Reflect(engine::Fields<CoinFlight>& f) {
     f("model", &CoinFlight::model)
-     ("arcHeight", &CoinFlight::arcHeight);
+     ("arcHeight", &CoinFlight::arcHeight)
+     ("bob", &CoinFlight::bob);
 }
 
 void CoinFlight::Start() {
@@ -27,7 +29,10 @@ void CoinFlight::Start() {
 void CoinFlight::PostUpdate() {
     if (!_money || !model || !_money->IsActive()) return;
     const float left = glm::length(_money->Target() - transform()->position());
-    if (_flightLength <= 0) _flightLength = left;
+    if (_flightLength <= 0) {
+        _flightLength = left;
+        if (bob) bob->SetEnabled(false);
+    }
     const float covered = _flightLength > 0 ? std::clamp(1.0f - left / _flightLength, 0.0f, 1.0f) : 1.0f;
     model->SetLocalPosition(_rest + engine::Vec3(0, arcHeight * 4 * covered * (1 - covered), 0));
 }

@@ -3,10 +3,11 @@
 // its target; this lifts the coin's model above that line in an arc, 0 where the flight starts and
 // where it ends and `arcHeight` units half way (by distance covered), so that the coins leap to the
 // counter instead of sliding. Only the model moves: the coin itself, and when it arrives, are
-// Money's. Runs after every Update, once Money has moved the coin.
+// Money's. While the coin waits, `bob` (a ProceduralAnimMove on the model) may swing it; the flight
+// stops that swing at its start. Runs after every Update, once Money has moved the coin.
 //
 // Designer fields: model (the transform lifted; its rest position is taken before the first frame);
-// arcHeight [2.5] units.
+// arcHeight [2.5] units; bob [none].
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,11 +16,13 @@
 namespace Sources {
 
 class Money;
+class ProceduralAnimMove;
 
 class CoinFlight : public engine::Component {
 public:
     engine::Ref<engine::Transform> model;
     float arcHeight = 2.5f;
+    engine::Ref<ProceduralAnimMove> bob;
 
     static void Reflect(engine::Fields<CoinFlight>& f);
 

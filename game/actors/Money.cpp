@@ -30,8 +30,8 @@ Money* Money::Scatter(engine::ObjectWorld& world, const engine::GameObject* mone
     if (!moneyTemplate) return nullptr;
     const engine::Vec3 r = engine::Random::insideUnitSphere();
     const engine::Vec3 place(center.x + r.x * noiseRate, center.y, center.z + r.z * noiseRate);
-    engine::GameObject* coin = world.Instantiate(moneyTemplate);
-    coin->transform()->SetPosition(place);
+    // Placed as it is made, so that what swings it while it waits swings it where it lies.
+    engine::GameObject* coin = world.Instantiate(moneyTemplate, place, moneyTemplate->transform()->localRotation());
     return coin->GetComponent<Money>();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/data/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "game/actors/BeerMan.h"
+#include "game/actors/Money.h"
 #include "game/actors/Obstacle.h"
 #include "game/actors/Passerby.h"
 #include "game/feedback/CameraShake.h"
@@ -141,6 +142,34 @@ TEST_F(CharacterLook, AHandIsOpenWhileReachingAndClosesItsFingersOnWhatItHolds) 
     hand->GetComponent<engine::Animator>()->SetBool("TakeBottle", false);  // thrown
     Seconds(0.5);
     EXPECT_LT(DegreesBetween(open, fingers->localRotation() * Vec3(0, 0, 1)), 1) << "open again";
+}
+
+TEST_F(CharacterLook, ACoinBobsWhereItLiesUntilItLeapsToTheCounter) {
+    Play(kFirstLevel);
+    const Vec3 lies(3, 4.4f, 10);
+    Sources::Money* coin = Sources::Money::Scatter(*world, world->resources().Template("templates/props/Coin"), lies, 0);
+    ASSERT_TRUE(coin);
+    engine::Transform* model = coin->transform()->Find("Model");
+    float low = model->position().y, high = low;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        low = std::min(low, model->position().y);
+        high = std::max(high, model->position().y);
+        EXPECT_LT(glm::length(Vec3(model->position().x - lies.x, 0, model->position().z - lies.z)), 1e-3f)
+            << "bobs where it lies";
+    }
+    EXPECT_GT(high - low, 0.4f) << "waiting, it bobs";
+    const float rest = model->localPosition().y;
+    coin->StartMove(lies + Vec3(0, 0, 12), 12, Screen());
+    float lift = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        lift = std::max(lift, model->localPosition().y - rest);
+        EXPECT_LT(glm::length(Vec3(model->position().x, 0, model->position().z) -
+                              Vec3(coin->transform()->position().x, 0, coin->transform()->position().z)), 1e-3f)
+            << "flying, the model keeps to the coin";
+    }
+    EXPECT_GT(lift, 1) << "it leaps";
 }
 
 struct Knock {

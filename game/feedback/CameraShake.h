@@ -9,8 +9,8 @@
 // is taken back after the frame is drawn, so whatever places the object (its parent, a camera
 // mover) always reads and sets the unshaken pose; a pose set after the offset is left as it was set.
 //
-// Designer fields: amplitude [0.35] units; angle [1.5] degrees; frequency [16] cycles per second;
-// duration [0.35] seconds. Declared method: "Shake" (a full shake; ShakeTrigger asks for less).
+// Designer fields: amplitude [0.6] units; angle [2.5] degrees; frequency [16] cycles per second;
+// duration [0.4] seconds. Declared method: "Shake" (a full shake; ShakeTrigger asks for less).
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/data/ReflectionFwd.h"
@@ -20,10 +20,10 @@ namespace Sources {
 
 class CameraShake : public engine::Component {
 public:
-    float amplitude = 0.35f;
-    float angle = 1.5f;
+    float amplitude = 0.6f;
+    float angle = 2.5f;
     float frequency = 16;
-    float duration = 0.35f;
+    float duration = 0.4f;
 
     static void Reflect(engine::Fields<CameraShake>& f);
 

@@ -1,18 +1,21 @@
 #pragma once
 // GlRenderer: the world system that draws each frame (step 8) with OpenGL into the current
 // framebuffer, which covers the screen (ApplicationState screenWidth × screenHeight pixels):
-//   1. every enabled camera by depth (Camera::allCameras): the first clears the screen to its
-//      background colour, later ones clear only depth and draw over (SceneRenderer);
-//      with no camera, the screen is cleared to black;
-//   2. the UI canvases over everything (UiRenderer).
+//   1. the 3D view, into a multisampled frame (MultisampleTarget) resolved into the current
+//      framebuffer at its end: every enabled camera by depth (Camera::allCameras): the first clears
+//      the screen to its background colour, later ones clear only depth and draw over
+//      (SceneRenderer); with no camera, the screen is cleared to black;
+//   2. the UI canvases over everything (UiRenderer), straight into the current framebuffer;
+//   3. a flush, so that the driver starts on the frame whether or not it is ever shown.
 // Meshes, textures and text stay on the GPU while they are drawn and are freed a few seconds after
 // they were last drawn. It needs a current OpenGL 3.3 core or GLES 3.0 context for its whole life
 // (a window backend makes one; tests make a hidden one).
 //
 // Implemented: perspective and orthographic cameras, primitive and generated meshes with base
 // colour, texture and emission, one directional light with sky/ground ambient, distance fog, blob
-// shadows, particles as camera-facing quads, see-through materials, frustum culling, images
-// (plain, sprite, sliced, filled), text, canvas-group fading; draw calls counted per frame.
+// shadows, rim lights, 4× multisampling of the 3D view, particles as camera-facing quads,
+// see-through materials, frustum culling, images (plain, sprite, sliced, filled), text,
+// canvas-group fading; draw calls counted per frame.
 #include <memory>
 
 #include "engine/app/World.h"
@@ -21,6 +24,7 @@
 namespace engine {
 
 class GpuMeshCache;
+class MultisampleTarget;
 class SceneRenderer;
 class TextCache;
 class TextureCache;
@@ -41,6 +45,7 @@ public:
 private:
     World& _world;
     RenderStats _stats;
+    std::unique_ptr<MultisampleTarget> _multisample;
     std::unique_ptr<GpuMeshCache> _meshes;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<TextCache> _texts;

@@ -16,6 +16,7 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/RimLight.h"
 #include "engine/render/GpuMeshCache.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/TextureCache.h"
@@ -33,7 +34,9 @@ struct SceneRenderer::Environment {
     float fogEnd = 1;
     Vec3 fogColor{0};
 
-    Environment(World& world, const RenderSettings& defaults) {
+    Vec3 forward{0, 0, 1};  // the camera's
+
+    Environment(World& world, const RenderSettings& defaults, Vec3 cameraForward) : forward(cameraForward) {
         const RenderSettings* settings = &defaults;
         for (RenderSettings* s : world.FindAll<RenderSettings>())
             if (s->enabled()) {
@@ -52,32 +55,35 @@ struct SceneRenderer::Environment {
                 break;
             }
     }
-    /// How much fog covers a point this far from the camera, as the mesh shader has it.
-    float FogAt(float distance) const {
+    /// How much fog covers a point this far from the camera along its forward axis, as the mesh
+    /// shader has it.
+    float FogAt(float depth) const {
         if (!fog) return 0;
-        return SmoothStep01((distance - fogStart) / (fogEnd - fogStart));
+        return SmoothStep01((depth - fogStart) / (fogEnd - fogStart));
     }
 };
 
 SceneRenderer::SceneRenderer(bool es, GpuMeshCache& meshes, TextureCache& textures, TriangleBatch& batch)
-    : _shader("mesh", ShaderSource(kMeshVertexShader, es).c_str(), ShaderSource(kMeshFragmentShader, es).c_str()),
+    : _plain("mesh", ShaderSource(kMeshVertexShader, es).c_str(), ShaderSource(kMeshFragmentShader, es).c_str()),
+      _textured("textured mesh", ShaderSource(kMeshVertexShader, es).c_str(),
+                ShaderSource(kMeshFragmentShader, es, "#define TEXTURED\n").c_str()),
       _meshes(meshes), _textures(textures), _batch(batch) {
-    _at = Locations{_shader.Uniform("uModel"),          _shader.Uniform("uNormalMatrix"),   _shader.Uniform("uViewProjection"),
-                    _shader.Uniform("uUvTransform"),    _shader.Uniform("uColor"),          _shader.Uniform("uEmission"),
-                    _shader.Uniform("uLightDirection"), _shader.Uniform("uLightColor"),     _shader.Uniform("uAmbient"),
-                    _shader.Uniform("uCameraPosition"), _shader.Uniform("uFog"),            _shader.Uniform("uFogColor")};
-    _shader.Use();
-    glUniform1i(_shader.Uniform("uTexture"), 0);
+    FrameUniforms::Attach(_plain.id());
+    FrameUniforms::Attach(_textured.id());
+    _textured.Use();
+    glUniform1i(_textured.Uniform("uTexture"), 0);
 }
 
 void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderStats& stats) {
     _viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     _cameraPosition = camera.transform()->position();
+    const Vec3 forward = camera.transform()->forward();
     const Frustum frustum(_viewProjection);
-    const Environment environment(world, _defaults);
+    const Environment environment(world, _defaults, forward);
 
     _solid.clear();
     _seeThrough.clear();
+    CollectRims(world);
     for (Renderer* renderer : world.FindAll<Renderer>()) {
         if (!renderer->enabled()) continue;
         const Mesh* mesh = renderer->GetMesh();
@@ -88,39 +94,79 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
             ++stats.meshesCulled;
             continue;
         }
-        Queued item{renderer, matrix, glm::distance(bounds.Center(), _cameraPosition)};
+        auto rim = _rims.find(renderer);
+        Queued item{renderer, mesh, matrix, glm::distance(bounds.Center(), _cameraPosition),
+                    rim == _rims.end() ? Vec4(0, 0, 0, 1) : rim->second, 0};
         (renderer->material.color.a < 1 ? _seeThrough : _solid).push_back(item);
     }
+    // Solid ones: the instances of one mesh and texture together, those of the mesh nearest to the
+    // camera first, each near to far, so that hidden surfaces mostly fail the depth test before
+    // they are shaded. See-through ones: far to near, as they blend.
+    std::sort(_solid.begin(), _solid.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
+    _groups.clear();
+    for (Queued& item : _solid) item.group = _groups.try_emplace(GroupKey(item), _groups.size()).first->second;
+    std::stable_sort(_solid.begin(), _solid.end(), [](const Queued& a, const Queued& b) { return a.group < b.group; });
+    std::sort(_seeThrough.begin(), _seeThrough.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
+    _instances.Clear();
+    for (const std::vector<Queued>* queue : {&_solid, &_seeThrough})
+        for (const Queued& item : *queue)
+            _instances.Add(item.matrix, NormalMatrix(glm::mat3(item.matrix)), item.renderer->material, item.rim);
+    _instances.Upload();
 
-    _shader.Use();
-    glUniformMatrix4fv(_at.viewProjection, 1, GL_FALSE, glm::value_ptr(_viewProjection));
-    glUniform3fv(_at.lightDirection, 1, glm::value_ptr(environment.lightDirection));
-    glUniform3fv(_at.lightColor, 1, glm::value_ptr(environment.lightColor));
-    glUniform3fv(_at.ambient, 1, glm::value_ptr(environment.ambient));
-    glUniform3fv(_at.cameraPosition, 1, glm::value_ptr(_cameraPosition));
-    glUniform3f(_at.fog, environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f);
-    glUniform3fv(_at.fogColor, 1, glm::value_ptr(environment.fogColor));
-
+    _frame.Upload(FrameUniforms::Block{_viewProjection, Vec4(_cameraPosition, 1), Vec4(forward, 0), Vec4(environment.lightDirection, 0),
+                                       Vec4(environment.lightColor, 0), Vec4(environment.ambient, 0),
+                                       Vec4(environment.fogStart, environment.fogEnd, environment.fog ? 1.0f : 0.0f, 0),
+                                       Vec4(environment.fogColor, 0)});
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // meshes are wound clockwise seen from the front (Mesh.h)
     glDisable(GL_BLEND);
-    // Near to far, so that hidden surfaces fail the depth test before they are shaded.
-    std::sort(_solid.begin(), _solid.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
-    for (const Queued& item : _solid) DrawMesh(item, frame, stats);
+    DrawRuns(_solid, 0, frame, stats);
 
     // Everything after the solid meshes blends over them and leaves the depth buffer alone.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawShadows(world, environment, stats);
-    std::sort(_seeThrough.begin(), _seeThrough.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-    _shader.Use();
-    for (const Queued& item : _seeThrough) DrawMesh(item, frame, stats);
+    glEnable(GL_CULL_FACE);
+    DrawRuns(_seeThrough, _solid.size(), frame, stats);
     DrawParticles(world, camera, stats);
     glDepthMask(GL_TRUE);
+}
+
+SceneRenderer::Key SceneRenderer::GroupKey(const Queued& item) { return Key{item.mesh->Id(), item.renderer->material.texture}; }
+
+void SceneRenderer::DrawRuns(const std::vector<Queued>& queue, size_t firstInstance, int frame, RenderStats& stats) {
+    for (size_t first = 0; first < queue.size();) {
+        const Key key = GroupKey(queue[first]);
+        size_t end = first + 1;
+        while (end < queue.size() && GroupKey(queue[end]) == key) ++end;
+        const bool textured = !key.texture.empty();
+        (textured ? _textured : _plain).Use();
+        if (textured) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, _textures.Get(key.texture).id);
+        }
+        const GpuMeshCache::GpuMesh& gpu = _meshes.Get(*queue[first].mesh, frame);
+        glBindVertexArray(gpu.vertexArray);
+        _instances.Point(firstInstance + first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+        glBindVertexArray(0);
+        ++stats.drawCalls;
+        stats.meshesDrawn += static_cast<int>(end - first);
+        first = end;
+    }
+}
+
+void SceneRenderer::CollectRims(World& world) {
+    _rims.clear();
+    for (RimLight* rim : world.FindAll<RimLight>()) {
+        if (!rim->enabled()) continue;
+        Vec4 value(Vec3(rim->color) * std::max(rim->intensity, 0.0f), std::max(rim->power, 0.1f));
+        for (Renderer* renderer : rim->gameObject()->GetComponentsInChildren<Renderer>()) _rims.emplace(renderer, value);
+    }
 }
 
 glm::mat3 SceneRenderer::NormalMatrix(const glm::mat3& m) {
@@ -131,23 +177,11 @@ glm::mat3 SceneRenderer::NormalMatrix(const glm::mat3& m) {
     return glm::determinant(m) < 0 ? -cofactor : cofactor;
 }
 
-void SceneRenderer::DrawMesh(const Queued& item, int frame, RenderStats& stats) {
-    const Material& material = item.renderer->material;
-    const GpuMeshCache::GpuMesh& gpu = _meshes.Get(*item.renderer->GetMesh(), frame);
-    glm::mat3 normalMatrix = NormalMatrix(glm::mat3(item.matrix));
-    glUniformMatrix4fv(_at.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
-    glUniformMatrix3fv(_at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(_at.uvTransform, material.textureScale.x, material.textureScale.y, material.textureOffset.x, material.textureOffset.y);
-    glUniform4fv(_at.color, 1, glm::value_ptr(material.color));
-    glUniform3f(_at.emission, material.emission.r, material.emission.g, material.emission.b);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(material.texture).id);
-    glBindVertexArray(gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
-    ++stats.drawCalls;
-    ++stats.meshesDrawn;
-}
+namespace {
+/// How far above its ground height a blob shadow lies (world units): over the ground's own surface
+/// and over the thin layers laid on it (a road, a kerb's foot, paint), so those do not hide it.
+constexpr float kShadowLift = 0.1f;
+} // namespace
 
 void SceneRenderer::DrawShadows(World& world, const Environment& environment, RenderStats& stats) {
     glDisable(GL_CULL_FACE);
@@ -155,11 +189,11 @@ void SceneRenderer::DrawShadows(World& world, const Environment& environment, Re
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     _batch.Begin(_viewProjection, &stats.drawCalls);
-    _batch.SetTexture(_textures.SoftSpot().id);
+    _batch.SetTexture(_textures.ShadowSpot().id);
     for (BlobShadow* shadow : world.FindAll<BlobShadow>()) {
         if (!shadow->enabled()) continue;
-        Vec3 centre = shadow->GroundPoint() + Vec3(0, 0.01f, 0);
-        float alpha = shadow->CurrentOpacity() * (1 - environment.FogAt(glm::distance(centre, _cameraPosition)));
+        Vec3 centre = shadow->GroundPoint() + Vec3(0, kShadowLift, 0);
+        float alpha = shadow->CurrentOpacity() * (1 - environment.FogAt(glm::dot(centre - _cameraPosition, environment.forward)));
         if (alpha <= 0) continue;
         Color color(0, 0, 0, alpha);
         float r = shadow->radius;

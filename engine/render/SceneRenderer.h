@@ -1,7 +1,11 @@
 #pragma once
 // SceneRenderer: draws the 3D view of one camera: the lit meshes in view (solid ones first, near to
-// far, then see-through ones far to near), the blob shadows, and the particles as quads facing the
-// camera.
+// far, then see-through ones far to near; with the rim of a RimLight on them or an ancestor), the
+// blob shadows, and the particles as quads facing the camera. Meshes drawn with the same mesh and
+// texture are drawn together, in one instanced draw call (MeshInstances).
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -9,6 +13,8 @@
 
 #include "engine/graphics/RenderSettings.h"
 #include "engine/math/Math.h"
+#include "engine/render/FrameUniforms.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
 
@@ -16,6 +22,7 @@ namespace engine {
 
 class Camera;
 class GpuMeshCache;
+class Mesh;
 class Renderer;
 class TextureCache;
 class TriangleBatch;
@@ -33,25 +40,43 @@ private:
     struct Environment;
     struct Queued {
         Renderer* renderer;
+        const Mesh* mesh;
         glm::mat4 matrix;
         float distance;  // from the camera to the box's centre, for the drawing order
+        Vec4 rim;        // colour × intensity, power
+        size_t group;    // solid ones: the order of their mesh and texture
     };
+    /// What one instanced draw call shares: the mesh and the texture.
+    struct Key {
+        uint64_t mesh;
+        std::string texture;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return std::hash<uint64_t>()(key.mesh) ^ std::hash<std::string>()(key.texture); }
+    };
+    static Key GroupKey(const Queued& item);
+    /// Draws each run of queued meshes with one key in a single instanced call; the queue's
+    /// instances start at firstInstance.
+    void DrawRuns(const std::vector<Queued>& queue, size_t firstInstance, int frame, RenderStats& stats);
+    /// The rims of this frame's RimLights, by the renderers they reach.
+    void CollectRims(World& world);
     /// Turns mesh normals into world directions for a mesh-to-world matrix (any scale, even 0).
     static glm::mat3 NormalMatrix(const glm::mat3& meshToWorld);
-    void DrawMesh(const Queued& item, int frame, RenderStats& stats);
     void DrawShadows(World& world, const Environment& environment, RenderStats& stats);
     void DrawParticles(World& world, const Camera& camera, RenderStats& stats);
 
-    ShaderProgram _shader;
-    struct Locations {
-        int model, normalMatrix, viewProjection, uvTransform, color, emission, lightDirection, lightColor, ambient,
-            cameraPosition, fog, fogColor;
-    } _at;
+    ShaderProgram _plain;     // meshes without a texture
+    ShaderProgram _textured;  // and with one
+    FrameUniforms _frame;
+    MeshInstances _instances;
     GpuMeshCache& _meshes;
     TextureCache& _textures;
     TriangleBatch& _batch;
     std::vector<Queued> _solid;
     std::vector<Queued> _seeThrough;
+    std::unordered_map<Key, size_t, KeyHash> _groups;
+    std::unordered_map<const Renderer*, Vec4> _rims;
     const RenderSettings _defaults;  // the look of a scene without RenderSettings
     glm::mat4 _viewProjection{1};
     Vec3 _cameraPosition{0};

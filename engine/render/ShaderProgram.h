@@ -17,6 +17,8 @@ public:
 
     /// Makes it the current program.
     void Use() const { glUseProgram(_program); }
+    /// The GL program object.
+    GLuint id() const { return _program; }
     /// The location of a uniform (-1 when the program has none of that name).
     GLint Uniform(const char* name) const { return glGetUniformLocation(_program, name); }
 

@@ -5,11 +5,13 @@
 namespace engine {
 
 /// A shader stage's full source: the version line for desktop GL 3.3 core or GLES 3.0 (with
-/// its default precision), then body.
-std::string ShaderSource(const char* body, bool es);
+/// its default precision), then defines (lines of "#define NAME"), then body.
+std::string ShaderSource(const char* body, bool es, const char* defines = "");
 
-/// Lit meshes: flat normals, a directional light over a sky/ground ambient, a base colour times an
-/// optional texture, emission, and distance fog.
+/// Lit meshes: flat normals, a directional light over a sky/ground ambient, a base colour (times a
+/// texture where TEXTURED is defined), emission, a rim light, and fog by depth along the camera's
+/// forward axis. The camera, the light and the fog come from the uniform block "Frame"
+/// (FrameUniforms), set once per camera and frame.
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
 /// Coloured, textured triangles given in any space through one matrix (UI, particles, shadows).

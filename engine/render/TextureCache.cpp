@@ -48,20 +48,26 @@ Vec4 ReadBorder(const std::filesystem::path& file) {
 TextureCache::TextureCache(std::string content) : _content(std::move(content)) {
     const unsigned char white[4] = {255, 255, 255, 255};
     _white.id = Upload(1, 1, white, true, false);
+    _softSpot = Spot(0);
+    _shadowSpot = Spot(0.5f);
+}
+
+Texture TextureCache::Spot(float core) {
     constexpr int kSpot = 64;
     std::vector<unsigned char> spot(kSpot * kSpot * 4, 255);
     for (int y = 0; y < kSpot; ++y)
         for (int x = 0; x < kSpot; ++x) {
             float dx = (static_cast<float>(x) + 0.5f) / kSpot * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / kSpot * 2 - 1;
-            float falloff = 1 - SmoothStep01(std::sqrt(dx * dx + dy * dy));
+            float falloff = 1 - SmoothStep01((std::sqrt(dx * dx + dy * dy) - core) / (1 - core));
             spot[static_cast<size_t>((y * kSpot + x) * 4 + 3)] = static_cast<unsigned char>(std::lround(255 * falloff));
         }
-    _softSpot = Texture{Upload(kSpot, kSpot, spot.data(), false, false), kSpot, kSpot, Vec4(0)};
+    return Texture{Upload(kSpot, kSpot, spot.data(), false, false), kSpot, kSpot, Vec4(0)};
 }
 
 TextureCache::~TextureCache() {
     glDeleteTextures(1, &_white.id);
     glDeleteTextures(1, &_softSpot.id);
+    glDeleteTextures(1, &_shadowSpot.id);
     for (auto& [key, texture] : _textures)
         if (texture.id != _white.id) glDeleteTextures(1, &texture.id);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// TextureCache: textures loaded from the content folder once and kept, plus two built-in ones (plain
-// white, and a soft round spot for particles and shadows).
+// TextureCache: textures loaded from the content folder once and kept, plus three built-in ones
+// (plain white, a soft round spot for particles, and one with a solid core for blob shadows).
 //
 // A texture's content path names a PNG without its extension: "textures/Road" is
 // <content>/textures/Road.png. A UI sprite's name is looked up under sprites/: sprite "Coin" is
@@ -35,6 +35,8 @@ public:
     const Texture& White() const { return _white; }
     /// A white spot fading out smoothly towards its rim (alpha 1 at the centre, 0 at the edge).
     const Texture& SoftSpot() const { return _softSpot; }
+    /// A white spot, opaque over its inner half, fading out smoothly from there to its rim.
+    const Texture& ShadowSpot() const { return _shadowSpot; }
     /// A mesh texture (repeating) by content path; White() for an empty path or a bad file.
     const Texture& Get(const std::string& contentPath);
     /// A UI sprite (clamped at its edges) by name; White() for an empty name or a bad file.
@@ -42,9 +44,12 @@ public:
 
 private:
     const Texture& Load(const std::string& key, const std::string& file, bool repeat);
+    /// A white spot: alpha 1 out to core (a fraction of its radius), then smoothly down to 0 at the rim.
+    static Texture Spot(float core);
     std::string _content;
     Texture _white;
     Texture _softSpot;
+    Texture _shadowSpot;
     std::map<std::string, Texture, std::less<>> _textures;
 };
 

@@ -5,8 +5,10 @@
 
 #include "RenderTest.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/data/Resources.h"
 #include "engine/graphics/BlobShadow.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/RimLight.h"
 #include "engine/graphics/SplineTube.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/motion/Spline.h"
@@ -124,6 +126,66 @@ TEST_P(SceneRendering, ABlobShadowDarkensTheGroundUnderItsObject) {
     EXPECT_LT(under, away * 0.6);
 }
 
+TEST_P(SceneRendering, AShadowShowsOnARoadLaidOverTheGroundUnderAStandingObject) {
+    AddCamera(Vec3(0, 4, -4), Vec3(0, 0, 0));
+    AddSun();
+    AddMesh("Ground", PrimitiveKind::Plane, Vec3(0), Vec3(60, 0, 60), Color(0.1f, 0.8f, 0.1f, 1));
+    AddMesh("Road", PrimitiveKind::Box, Vec3(0, -0.2f, 0), Vec3(8, 0.5f, 60), Color(0.1f, 0.8f, 0.1f, 1));  // top 5 cm up
+    MeshRenderer* post = AddMesh("Post", PrimitiveKind::Box, Vec3(0, 1, 0), Vec3(0.2f, 2, 0.2f), Color(0.9f, 0.1f, 0.1f, 1));
+    auto* shadow = post->gameObject()->AddComponent<BlobShadow>();
+    shadow->radius = 1;
+    shadow->opacity = 0.8f;
+    Pixels frame = Frame();
+    // Beside the post's foot, where the disc's core lies, and well away from it.
+    const Vec3 beside = world.FindWithTag("MainCamera")->GetComponent<Camera>()->WorldToScreenPoint(Vec3(0.4f, 0.05f, 0));
+    const Vec3 away = world.FindWithTag("MainCamera")->GetComponent<Camera>()->WorldToScreenPoint(Vec3(2.5f, 0.05f, 0));
+    int under = frame.At(static_cast<int>(beside.x), static_cast<int>(beside.y))[1];
+    int clear = frame.At(static_cast<int>(away.x), static_cast<int>(away.y))[1];
+    EXPECT_LT(under, clear * 0.6) << "green under the shadow " << under << ", away from it " << clear;
+}
+
+TEST_P(SceneRendering, ASlantedEdgeHasIntermediateColours) {
+    AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
+    MeshRenderer* wall = AddMesh("Wall", PrimitiveKind::Box, Vec3(0), Vec3(3, 3, 0.1f), Color(1, 1, 1, 1));
+    wall->material.emission = Color(1, 1, 1, 1);
+    wall->transform()->SetEulerAngles(Vec3(0, 0, 20));
+    Pixels frame = Frame();
+    // The rows through the middle cross the wall's slanted left edge from black to white. Drawn
+    // without smoothing each pixel is one or the other; smoothed, most rows pass through a pixel in
+    // between.
+    int blended = 0, rows = 0;
+    for (int y = height / 2 - 40; y < height / 2 + 40; ++y, ++rows)
+        for (int x = 0; x < width / 2; ++x) {
+            int red = frame.At(x, y)[0];
+            blended += red > 30 && red < 225;
+        }
+    EXPECT_GT(blended, rows / 2);
+}
+
+TEST_P(SceneRendering, ARimLightsTheEdgesOfItsObjectsMeshesOnly) {
+    AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
+    // No light: only the ambient and the rim reach the spheres.
+    auto* look = world.CreateObject("Look")->AddComponent<RenderSettings>();
+    look->ambientColor = Color(0.2f, 0.2f, 0.2f, 1);
+    GameObject* character = world.CreateObject("Character");
+    character->transform()->SetPosition(Vec3(-1.5f, 0, 0));
+    auto* rim = character->AddComponent<RimLight>();
+    rim->intensity = 1;
+    GameObject* part = world.CreateObject("Part", character->transform());
+    part->AddComponent<MeshRenderer>()->mesh = PrimitiveKind::Sphere;
+    part->GetComponent<MeshRenderer>()->segments = 24;
+    AddMesh("Plain", PrimitiveKind::Sphere, Vec3(1.5f, 0, 0), Vec3(1), Color(1))->segments = 24;
+    Pixels frame = Frame();
+    const Camera* camera = world.FindWithTag("MainCamera")->GetComponent<Camera>();
+    auto at = [&](Vec3 point) {
+        Vec3 screen = camera->WorldToScreenPoint(point);
+        return frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y))[1];
+    };
+    // Near the outline (0.45 of the 0.5 radius out) against the centre, rimmed and plain.
+    EXPECT_GT(at(Vec3(-1.5f, 0.45f, 0)), at(Vec3(-1.5f, 0, 0)) + 60);
+    EXPECT_LT(std::abs(at(Vec3(1.5f, 0.45f, 0)) - at(Vec3(1.5f, 0, 0))), 25);
+}
+
 TEST_P(SceneRendering, ParticlesAreDrawnAsSpotsFacingTheCamera) {
     AddCamera(Vec3(0, 0, -5), Vec3(0, 0, 0), Color(0, 0, 0, 1));
     auto* effect = world.CreateObject("Sparks")->AddComponent<ParticleEffect>();
@@ -184,6 +246,36 @@ TEST_P(SceneRendering, ASpriteFlattenedToNoDepthIsLitLikeOneOfFullDepth) {
     sky->transform()->SetLocalScale(Vec3(1, 1, 0));
     EXPECT_TRUE(Near(Frame().At(width / 2, height / 2), lit, 2));
 }
+
+// The road's own tiles, laid as the road lays them (each turned 180°, one after the other), seen
+// from just above the road near the joint of two tiles and near a cross street: down a column of
+// the road no row is darker than the rows on both sides of it (no seam, no lip of a slab showing).
+struct RoadView {
+    const char* name;
+    Vec3 camera;
+    Vec3 target;
+};
+class RoadTiles : public RenderTest, public ::testing::WithParamInterface<RoadView> {};
+
+TEST_P(RoadTiles, ARowAcrossTheRoadHasNoDarkOutlier) {
+    AddCamera(GetParam().camera, GetParam().target);
+    AddSun();
+    GameObject* tile = world.resources().Template("templates/tiles/CityShops");
+    for (float z : {90.0f, 180.0f}) world.Instantiate(tile, Vec3(0, 0, z), Euler(Vec3(0, 180, 0)));
+    Pixels frame = Frame();
+    const int x = width * 3 / 10;  // on the road, clear of its middle line
+    auto brightness = [&](int y) {
+        Rgba c = frame.At(x, y);
+        return c[0] + c[1] + c[2];
+    };
+    for (int y = 1; y + 1 < height / 2; ++y)
+        EXPECT_GT(brightness(y), std::min(brightness(y - 1), brightness(y + 1)) - 24) << "row " << y << " of " << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, RoadTiles,
+                         ::testing::Values(RoadView{"TileJoint", Vec3(-5, 1.5f, 86), Vec3(-5, 0, 92)},
+                                           RoadView{"CrossStreet", Vec3(-5, 1.5f, 26), Vec3(-5, 0, 32)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Contexts, SceneRendering, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gles30" : "Gl33Core"; });

@@ -24,8 +24,8 @@ void TextShadow::OnCreate() {
     }
     const engine::Vec2 face(-_offset.x, _offset.y);
     if (_outline > 0) {
-        for (int i = 0; i < 8; ++i) {
-            const float angle = glm::quarter_pi<float>() * static_cast<float>(i);
+        for (int i = 0; i < 4; ++i) {  // the four diagonals: an outline at a quarter of the cost of a full ring
+            const float angle = glm::quarter_pi<float>() * static_cast<float>(2 * i + 1);
             AddCopy("Outline", face + _outline * engine::Vec2(std::cos(angle), std::sin(angle)));
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // TextShadow: gives a text label a dark outline and a drop shadow. The label's own text becomes
 // the shadow: it is drawn in the label's colour (a dark one) at the label's place. Children created
-// with the component draw the same text over it: eight copies in the label's colour `_outline`
-// canvas units around the face (none when 0), then the face in `_faceColor`, `_offset` canvas
+// with the component draw the same text over it: four copies in the label's colour `_outline`
+// canvas units from the face along the diagonals (none when 0), then the face in `_faceColor`, `_offset` canvas
 // units up and to the left of the shadow. Whatever sets the label's text, font, size, alignment,
 // opacity or switches it on and off is followed by the copies within the frame, so translations,
 // counters and prompts keep working on the label itself.

@@ -32,7 +32,7 @@ TEST(TextShadow, TheOutlineAndTheFaceFollowTheLabelsTextLookAndSwitch) {
     auto* label = score->GetComponent<engine::Text>();
     auto* shadow = score->GetComponent<Sources::UI::TextShadow>();
     std::vector<engine::Transform*> copies = score->children();
-    ASSERT_EQ(copies.size(), 9u);  // eight outline copies, then the face
+    ASSERT_EQ(copies.size(), 5u);  // four outline copies, then the face
     ASSERT_EQ(shadow->Face(), copies.back()->GetComponent<engine::Text>());
     EXPECT_EQ(static_cast<engine::RectTransform*>(copies.back())->anchoredPosition, Vec2(-4, 6));
     EXPECT_NEAR(glm::distance(static_cast<engine::RectTransform*>(copies[0])->anchoredPosition, Vec2(-4, 6)), 3, 1e-4f);

@@ -1,10 +1,10 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 
 #include "engine/base/Errors.h"
+#include "engine/data/ContentPath.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/Reflection.h"
@@ -328,8 +328,7 @@ AnimatorController Build(const ControllerForm& form, LoadContext& ctx) {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& contentFolder, std::string_view contentPath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
-    const std::string file =
-        (std::filesystem::path(contentFolder) / (std::string(contentPath) + ".json")).string();
+    const std::string file = ContentFile(contentFolder, contentPath, ".json");
     if (auto it = cache.find(file); it != cache.end()) return it->second;
 
     std::optional<Json> json = ReadJsonFile(file);

@@ -39,7 +39,7 @@
 //   engine/base/  engine/math/  engine/motion/  engine/anim/  engine/graphics/
 //   engine/app/: GameEntry.h Application.h Input.h InputHook.h Prefs.h Random.h Time.h Tweens.h World.h
 //   engine/core/: AsyncOperation.h Component.h GameObject.h Object.h ObjectWorld.h Ref.h Routine.h Scene.h Transform.h
-//   engine/data/: AtomicFile.h ComponentRegistry.h JsonRecord.h MethodCall.h MethodCallCodec.h Reflection.h
+//   engine/data/: AtomicFile.h ComponentRegistry.h JsonFile.h JsonRecord.h MethodCall.h MethodCallCodec.h Reflection.h
 //                 ReflectionFwd.h Resources.h SceneManager.h
 //   engine/physics/: BoxCollider.h CapsuleCollider.h Collider.h Collision.h RaycastHit.h Rigidbody.h SphereCollider.h
 //   engine/audio/: AudioClip.h AudioCodecs.h AudioMixer.h AudioMixerGroup.h AudioSource.h

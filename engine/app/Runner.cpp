@@ -28,6 +28,8 @@ void FillApplication(World& world, const RunOptions& options, const Platform& pl
     app.dataFolderWritable = !error && FolderWritable(options.dataDir, &reason);
     if (!app.dataFolderWritable)
         Log::Warning("Data folder {} is not writable ({}): progress will not be saved", options.dataDir, reason);
+    else if (int stale = RemoveStaleTemporaries(options.dataDir))
+        Log::Info("Removed {} temporary file(s) that interrupted saves left in {}", stale, options.dataDir);
     app.contentPath = options.contentDir;
     app.version = options.version;
     app.platform = platform.Name();

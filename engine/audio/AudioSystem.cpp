@@ -8,6 +8,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/ObjectWorld.h"
+#include "engine/data/ContentPath.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Resources.h"
 
@@ -39,7 +40,7 @@ void AudioSystem::OnApplicationPause(bool paused) {
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(std::string_view contentPath) {
     if (auto it = _clips.find(contentPath); it != _clips.end()) return it->second;
     const std::filesystem::path path(contentPath);
-    const std::string file = (std::filesystem::path(_world.app().contentPath) / (std::string(contentPath) + ".wav")).string();
+    const std::string file = ContentFile(_world.app().contentPath, contentPath, ".wav");
     auto clip = std::make_shared<AudioClip>(ReadWavFile(file, path.filename().string(), std::string(contentPath)));
     _clips.emplace(std::string(contentPath), clip);
     return clip;

@@ -27,10 +27,7 @@ struct Codec<Tangent> {
         if (!v.is_number()) ThrowWrongType(ctx, "a number, \"Infinity\" or \"-Infinity\"", v);
         Codec<float>::Read(v, out.slope, ctx);
     }
-    static Json Write(const Tangent& v, SaveContext&) {
-        if (std::isinf(v.slope)) return v.slope > 0 ? "Infinity" : "-Infinity";
-        return v.slope;
-    }
+    static Json Write(const Tangent& v, SaveContext&) { return NumberJson(v.slope); }
     static void Copy(const Tangent& from, Tangent& to, const Remap&) { to = from; }
 };
 

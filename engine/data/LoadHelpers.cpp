@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ContentPath.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -30,7 +31,13 @@ std::string Bare(const DataError& e) {
 }
 } // namespace
 
+void CheckContentPath(const std::string& contentPath, LoadContext& ctx) {
+    if (std::string problem = ContentPathProblem(contentPath); !problem.empty())
+        throw ctx.Error("content path " + FoundText(contentPath) + " refused: it " + problem);
+}
+
 GameObject* UseTemplate(Resources& resources, const std::string& contentPath, LoadContext& ctx) {
+    CheckContentPath(contentPath, ctx);
     if (!resources.Exists(contentPath)) throw ctx.Error("missing template file " + resources.FilePath(contentPath));
     try {
         return resources.Template(contentPath);

@@ -1,11 +1,15 @@
 #include "engine/data/PrefStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonFile.h"
 
 namespace engine {
+
+namespace {
+/// The most of a key an error quotes.
+constexpr size_t kMaxQuotedKey = 60;
+} // namespace
 
 void PrefStore::Open(std::string path, bool writable) {
     _path = std::move(path);
@@ -14,19 +18,32 @@ void PrefStore::Open(std::string path, bool writable) {
     _dirty = false;
     _corruptKept = true;
     if (_path.empty()) return;
-    std::optional<std::string> text = ReadTextFile(_path);
-    if (!text) return;
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    std::optional<Json> json;
+    try {
+        json = ReadJsonFile(_path);
+    } catch (const JsonTextError& e) {
+        Log::Error("Preferences file {}; starting with empty preferences", e.what());
+        _corruptKept = false;
+        return;
+    } catch (const DataError& e) {
+        // There is a file, but not one this run can read: it is never written over.
+        Log::Error("Preferences file {}; changes are kept in memory only", e.what());
+        _writable = false;
+        return;
+    }
+    if (!json) return;
+    if (!json->is_object()) {
         Log::Error("Preferences file {} is not a JSON object; starting with empty preferences", _path);
         _corruptKept = false;
         return;
     }
-    for (auto it = json.begin(); it != json.end(); ++it) {
-        if (it->is_number_integer()) _values[it.key()] = it->get<int>();
+    for (auto it = json->begin(); it != json->end(); ++it) {
+        if (it->is_number_integer() && FitsIn<int>(*it)) _values[it.key()] = it->get<int>();
         else if (it->is_string()) _values[it.key()] = it->get<std::string>();
         else {
-            Log::Error("Preferences file {}: value of \"{}\" is neither a whole number nor a text; ignored", _path, it.key());
+            Log::Error("Preferences file {}: {}: {}; ignored", _path, Clipped(it.key(), kMaxQuotedKey),
+                       it->is_number_integer() ? "number out of range: " + FoundText(*it)
+                                               : "expected a whole number or a text, found " + FoundText(*it));
             _corruptKept = false;  // the next write drops it: keep the file aside first
         }
     }
@@ -83,7 +100,7 @@ void PrefStore::Flush() {
         Log::Warning("Corrupt preferences file kept as {}", copy);
         _corruptKept = true;
     }
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    Json json = Json::object();
     for (const auto& [key, value] : _values)
         std::visit([&json, &name = key](const auto& v) { json[name] = v; }, value);
     std::string error;

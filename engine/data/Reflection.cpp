@@ -4,10 +4,24 @@
 
 namespace engine {
 
+namespace {
+/// The most of a text value an error quotes.
+constexpr size_t kMaxQuotedText = 60;
+} // namespace
+
 std::string FoundText(const Json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "a list";
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return Json(Clipped(text, kMaxQuotedText)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
     return value.dump();
+}
+
+Json NumberJson(double v) {
+    if (std::isfinite(v)) return v;
+    return std::isnan(v) ? "NaN" : v > 0 ? "Infinity" : "-Infinity";
 }
 
 void ThrowWrongType(LoadContext& ctx, const char* wanted, const Json& value) {
@@ -57,7 +71,7 @@ void ReadNumbers(const Json& v, float* out, int n, LoadContext& ctx) {
 
 Json WriteNumbers(const float* in, int n) {
     Json out = Json::array();
-    for (int i = 0; i < n; ++i) out.push_back(in[i]);
+    for (int i = 0; i < n; ++i) out.push_back(NumberJson(in[i]));
     return out;
 }
 
@@ -78,7 +92,7 @@ void Codec<Vec4>::Read(const Json& v, Vec4& out, LoadContext& ctx) {
             out = Vec4(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
             return;
         }
-        throw ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + s + "\"");
+        throw ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + FoundText(v));
     }
     ReadNumbers(v, &out[0], 4, ctx);
 }

@@ -47,8 +47,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <limits>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -315,9 +317,17 @@ struct EnumNames {
     static constexpr int count = 0;
 };
 
-/// How a value appears in an error: texts quoted, numbers and flags as written, objects and lists
-/// by kind (a whole value is never copied into a message).
+/// How a value appears in an error: texts quoted (long ones cut short), numbers and flags as
+/// written, objects and lists by kind (a whole value is never copied into a message).
 std::string FoundText(const Json& value);
+/// True when the whole number v (a JSON integer) has a value that T can hold.
+template <class T>
+bool FitsIn(const Json& v) {
+    return v.is_number_unsigned() ? std::in_range<T>(v.get<uint64_t>()) : std::in_range<T>(v.get<int64_t>());
+}
+/// A number as JSON; one that is not finite (JSON has no such numbers) as the text "NaN",
+/// "Infinity" or "-Infinity" (as curve tangents write theirs), never as null.
+Json NumberJson(double v);
 /// Throws "expected <wanted>, found <value>" at ctx.
 [[noreturn]] void ThrowWrongType(LoadContext& ctx, const char* wanted, const Json& value);
 /// Throws "missing" at the member of ctx's record.
@@ -337,6 +347,9 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& v, T& out, LoadContext& ctx) {
         if (!v.is_number_integer()) ThrowWrongType(ctx, "a whole number", v);
+        if (!FitsIn<T>(v))
+            throw ctx.Error("number out of range: " + FoundText(v) + " (" + std::to_string(std::numeric_limits<T>::min()) +
+                            " to " + std::to_string(std::numeric_limits<T>::max()) + ")");
         out = v.get<T>();
     }
     static Json Write(const T& v, SaveContext&) { return v; }
@@ -347,10 +360,11 @@ template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& v, T& out, LoadContext& ctx) {
         if (!v.is_number()) ThrowWrongType(ctx, "a number", v);
-        out = v.get<T>();
-        if (!std::isfinite(out)) throw ctx.Error("number out of range: " + v.dump());
+        const T read = v.get<T>();
+        if (!std::isfinite(read)) throw ctx.Error("number out of range: " + v.dump());
+        out = read;
     }
-    static Json Write(const T& v, SaveContext&) { return v; }
+    static Json Write(const T& v, SaveContext&) { return NumberJson(v); }
     static void Copy(const T& from, T& to, const Remap&) { to = from; }
 };
 
@@ -368,7 +382,8 @@ template <class E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& v, E& out, LoadContext& ctx) {
         if (v.is_number_integer()) {
-            out = static_cast<E>(v.get<int>());
+            if (!FitsIn<std::underlying_type_t<E>>(v)) throw ctx.Error("number out of range: " + FoundText(v));
+            out = static_cast<E>(v.get<std::underlying_type_t<E>>());
             return;
         }
         if (v.is_string() && EnumNames<E>::count > 0) {
@@ -377,7 +392,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                     out = static_cast<E>(i);
                     return;
                 }
-            throw ctx.Error("unknown value \"" + v.get<std::string>() + "\"");
+            throw ctx.Error("unknown value " + FoundText(v));
         }
         ThrowWrongType(ctx, EnumNames<E>::count > 0 ? "a value name or number" : "a number", v);
     }

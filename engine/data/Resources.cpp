@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/ObjectWorld.h"
+#include "engine/data/ContentPath.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/SceneLoader.h"
@@ -19,12 +20,14 @@ Resources::Resources(ObjectWorld& world) : _world(world) {}
 Resources::~Resources() = default;
 
 std::string Resources::FilePath(std::string_view contentPath) const {
-    return (std::filesystem::path(_world.app().contentPath) / (std::string(contentPath) + ".json")).string();
+    return ContentFile(_world.app().contentPath, contentPath, ".json");
 }
 
 std::string Resources::ResourceFilePath(std::string_view path) const { return FilePath(ResourcePath(path)); }
 
-bool Resources::Exists(std::string_view contentPath) const { return std::filesystem::is_regular_file(FilePath(contentPath)); }
+bool Resources::Exists(std::string_view contentPath) const {
+    return ContentPathProblem(contentPath).empty() && std::filesystem::is_regular_file(FilePath(contentPath));
+}
 
 std::optional<Json> Resources::LoadJson(std::string_view path) { return ReadJsonFile(ResourceFilePath(path)); }
 

@@ -91,6 +91,7 @@ void SceneLoader::BuildSceneTemplate(const Json& value) {
     PathScope scope(*this, "template");
     if (!value.is_string()) ThrowWrongType(*this, "a content path", value);
     const std::string contentPath = value.get<std::string>();
+    CheckContentPath(contentPath, *this);
     Resources& resources = _resources;
     if (!resources.Exists(contentPath)) throw Error("missing scene template file " + resources.FilePath(contentPath));
     // The template's objects become this scene's first objects; errors inside name the template's

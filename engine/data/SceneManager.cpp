@@ -6,6 +6,7 @@
 #include "engine/core/ObjectWorld.h"
 #include "engine/base/Log.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/LoadHelpers.h"
 #include "engine/data/RecordContext.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
@@ -17,6 +18,13 @@ namespace {
 struct BuildListFileRecord {
     std::vector<std::string> scenes;
     static void Reflect(Fields<BuildListFileRecord>& f) { f("scenes", &BuildListFileRecord::scenes); }
+    void Check(LoadContext& ctx) const {
+        PathScope member(ctx, "scenes");
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            PathScope entry(ctx, "[" + std::to_string(i) + "]");
+            CheckContentPath(scenes[i], ctx);
+        }
+    }
 };
 } // namespace
 

@@ -45,9 +45,9 @@ Json DumpObject(const GameObject* go, DumpContext& ctx) {
     out["tag"] = go->tag;
     out["active"] = go->activeSelf();
     Vec3 position = go->transform()->position();
-    out["position"] = Json::array({position.x, position.y, position.z});
+    out["position"] = WriteNumbers(&position[0], 3);
     Vec3 rotation = go->transform()->eulerAngles();
-    out["rotation"] = Json::array({rotation.x, rotation.y, rotation.z});
+    out["rotation"] = WriteNumbers(&rotation[0], 3);
     Json components = Json::array();
     for (const auto& c : go->components()) {
         if (c->IsDestroyed() || dynamic_cast<const Transform*>(c.get())) continue;
@@ -87,8 +87,8 @@ Json DumpState(ObjectWorld& world, const Resources& resources) {
     Json persistent = DumpScene(*world.persistentScene(), false, ctx);
     if (!persistent["objects"].empty()) scenes.push_back(std::move(persistent));
     return Json{{"frame", world.time().frameCount},
-                {"time", world.time().time},
-                {"timeScale", world.time().timeScale},
+                {"time", NumberJson(world.time().time)},
+                {"timeScale", NumberJson(world.time().timeScale)},
                 {"scenes", std::move(scenes)}};
 }
 

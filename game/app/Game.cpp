@@ -29,6 +29,9 @@ namespace {
 // Set when the stored session file could not be read whole: it is copied aside before the first
 // save overwrites it, so nothing the player had is lost.
 bool g_sessionFileUnreadable = false;
+// Set when something is stored there that this run cannot read at all (no permission, a folder):
+// it is never written over in this run.
+bool g_sessionFileLocked = false;
 } // namespace
 
 const Sources::Config& Game::Config() {
@@ -105,7 +108,14 @@ std::string Game::SessionPath() {
 
 void Game::Load() {
     std::string path = SessionPath();
-    std::optional<std::string> text = engine::ReadTextFile(path);
+    std::optional<std::string> text;
+    try {
+        text = engine::ReadTextFile(path);
+    } catch (const engine::DataError& e) {
+        engine::Log::Error("Session file {}; defaults kept, and it is not written over in this run", e.what());
+        g_sessionFileLocked = true;
+        return;
+    }
     if (!text || text->empty()) return;
     std::string error;
     if (!engine::ReadJsonInto(*text, *Session, path, &error)) {
@@ -115,7 +125,7 @@ void Game::Load() {
 }
 
 void Game::Save() {
-    if (!engine::Application::DataFolderWritable()) return;  // said once, at start
+    if (!engine::Application::DataFolderWritable() || g_sessionFileLocked) return;  // said once, at start
     std::string path = SessionPath();
     if (!std::filesystem::path(path).has_parent_path()) throw engine::InvalidOperationError("no folder for " + path);
     if (g_sessionFileUnreadable) {
@@ -141,6 +151,7 @@ void Game::ResetStatics() {
     AudioManager.reset();
     _handler.reset();
     g_sessionFileUnreadable = false;
+    g_sessionFileLocked = false;
 }
 
 } // namespace Sources

@@ -7,6 +7,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Reflection.h"
 #include "game/localization/CsvReader.h"
 #include "game/localization/DeviceLanguage.h"
@@ -21,7 +22,12 @@ constexpr const char* kAliasesKey = "_aliases";
 // A member of an existing file's JSON, or an empty list when the file or the member is missing or
 // not readable.
 engine::Json KeptList(const std::string& text, const char* member) {
-    engine::Json json = engine::Json::parse(text, nullptr, false);
+    engine::Json json;
+    try {
+        json = engine::ParseJson(text, "");
+    } catch (const engine::DataError&) {
+        return engine::Json::array();
+    }
     if (json.is_object() && json.contains(member) && json[member].is_array()) return json[member];
     return engine::Json::array();
 }

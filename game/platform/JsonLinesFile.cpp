@@ -30,7 +30,7 @@ void JsonLinesFile::Append(const std::string& line) const {
     if (!engine::Application::DataFolderWritable()) return;  // said once, at start
     std::error_code folderError;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         engine::Log::Error("{}: cannot open for appending: {}", path, std::strerror(errno));
         return;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/JsonFile.h"
 #include "engine/data/Reflection.h"
 
 namespace engine {
@@ -103,7 +104,7 @@ struct Codec<Seconds> {
         if (!v.is_number() || !(v.get<double>() > 0)) ThrowWrongType(ctx, "seconds above 0", v);
         out.value = ReadValue<double>(v, ctx);
     }
-    static Json Write(const Seconds& v, SaveContext&) { return v.value; }
+    static Json Write(const Seconds& v, SaveContext&) { return NumberJson(v.value); }
     static void Copy(const Seconds& from, Seconds& to, const Remap&) { to = from; }
 };
 
@@ -294,30 +295,26 @@ Json ParseList(std::string_view text, const std::string& file) {
     // Entries of the top-level list are at depth 1: count the finished ones, note an unfinished one.
     size_t finished = 0;
     bool inside = false, list = false;
-    auto track = [&](int depth, Json::parse_event_t event, Json&) {
+    auto track = [&](int depth, Json::parse_event_t event) {
         using E = Json::parse_event_t;
         if (depth == 0 && event == E::array_start) list = true;
-        if (depth != 1) return true;
+        if (depth != 1) return;
         if (event == E::object_start || event == E::array_start) inside = true;
         if (event == E::object_end || event == E::array_end || event == E::value) {
             inside = false;
             ++finished;
         }
-        return true;
     };
     try {
-        return Json::parse(text, track);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t start = what.find("] ");  // drop the library's "[json.exception.parse_error.101] "
-        what = start == std::string::npos ? what : what.substr(start + 2);
+        return ParseJson(text, file, track);
+    } catch (const JsonTextError& e) {
         const std::string at = "[" + std::to_string(finished) + "]";
         if (list && e.byte > text.size()) {
             if (inside) throw DataError(file, at, "the file ends inside this event (cut short?)");
             const std::string events = std::to_string(finished) + (finished == 1 ? " event" : " events");
             throw DataError(file, "", "the file ends after " + events + ", before the list is closed (cut short?)");
         }
-        throw DataError(file, list ? at : "", "invalid JSON: " + what);
+        throw DataError(file, list ? at : "", e.reason);
     }
 }
 

@@ -176,6 +176,14 @@ struct BadScript {
 };
 void PrintTo(const BadScript& bad, std::ostream* os) { *os << bad.text; }
 
+/// A script whose first event holds count lists, each the only entry of the one before.
+const char* DeeplyNested(int count) {
+    static std::string text;
+    text = R"([{"frame": 1, "nested": )" + std::string(static_cast<size_t>(count), '[') +
+           std::string(static_cast<size_t>(count), ']') + "}]";
+    return text.c_str();
+}
+
 class ScriptedInputErrors : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(ScriptedInputErrors, NameTheFileAndTheEventAndSayWhatIsWrong) {
@@ -221,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 4, "quit": false}])", "[0]: \"quit\": expected true, found false"},
         BadScript{R"([{"frame": 4, "quit": true, "colour": 1}])", "[0]: \"colour\": unknown field"},
         BadScript{R"([{"frame": 4, "pointer": "down", "x": 1e40, "y": 2}])", "[0]: \"x\": number out of range: 1e+40"},
+        BadScript{R"([{"frame": 4, "quit": true}, {"frame": 5, "pointer": "down", "x": 1e400, "y": 2}])",
+                  "[1]: invalid JSON: number overflow parsing '1e400'"},
+        BadScript{R"([{"frame": 99999999999, "quit": true}])",
+                  "[0]: \"frame\": expected a frame number of 1 or more, found 99999999999"},
+        BadScript{DeeplyNested(60000), "[0]: nested deeper than 100 lists and objects"},
         BadScript{R"([{"frame": 4, "keyDown": "Enter"}])", "[0]: \"keyDown\": unknown key \"Enter\""},
         BadScript{R"([{"frame": 4, "keyUp": "A", "x": 1}])", "[0]: unexpected member \"x\" in a \"keyUp\" event"},
         BadScript{R"([{"frame": 4, "dt": 0}])", "[0]: \"dt\": expected seconds above 0, found 0"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <thread>
 
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include "engine/data/JsonFile.h"
 #include "engine/data/PrefStore.h"
 #include "support/TempFolder.h"
+#include "support/UnreadableFile.h"
 #include "support/TestWorld.h"
 
 namespace engine::testing {
@@ -50,10 +52,14 @@ TEST_F(PrefFiles, ValuesRoundTripThroughAFlatJsonObject) {
 TEST_F(PrefFiles, ACorruptFileIsReportedKeptAsideBeforeTheFirstWriteAndThenReplacedBySoundJson) {
     struct Case {
         const char* title;
-        const char* text;
+        std::string text;
+        int level;  // PREF_LEVEL as read; -1: absent
     };
-    for (const Case& c : {Case{"not JSON", "{\"PREF_LEVEL\": 3,,"}, Case{"not an object", "[1, 2]"},
-                          Case{"a value of neither kind", R"({"PREF_LEVEL": 3, "volume": 0.5})"}}) {
+    for (const Case& c : {Case{"not JSON", "{\"PREF_LEVEL\": 3,,", -1}, Case{"not an object", "[1, 2]", -1},
+                          Case{"a value of neither kind", R"({"PREF_LEVEL": 3, "volume": 0.5})", 3},
+                          Case{"a whole number beyond an int", R"({"PREF_LEVEL": 4294967297, "b": 2})", -1},
+                          Case{"a number beyond every float", R"({"PREF_LEVEL": 1e400})", -1},
+                          Case{"nested too deep", "{\"PREF_LEVEL\": " + std::string(150, '[') + std::string(150, ']') + "}", -1}}) {
         SCOPED_TRACE(c.title);
         folder.Write("prefs.json", c.text);
         std::filesystem::remove(file + ".corrupt");
@@ -70,7 +76,30 @@ TEST_F(PrefFiles, ACorruptFileIsReportedKeptAsideBeforeTheFirstWriteAndThenRepla
         PrefStore reread;
         reread.Open(file);
         EXPECT_EQ(reread.GetInt("PREF_SOUND"), 1);
+        EXPECT_EQ(reread.GetInt("PREF_LEVEL", -1), c.level);
         EXPECT_TRUE(ParseJson(*ReadTextFile(file), file).is_object());
+    }
+}
+
+TEST_F(PrefFiles, AFileThatExistsButCannotBeReadIsReportedAndNotWrittenOver) {
+    for (const UnreadableFile& kind : UnreadableFiles()) {
+        SCOPED_TRACE(kind.name);
+        if (!Applies(kind)) {
+            std::cout << "[ SKIPPED  ] " << kind.name << ": root reads it anyway\n";
+            continue;
+        }
+        TempFolder data;
+        const std::string path = data.Path("prefs.json");
+        kind.make(path);
+        const std::string before = Fingerprint(path);
+        LogCapture log;
+        PrefStore store;
+        store.Open(path);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+        store.SetInt("pref_level", 4);
+        store.Flush();
+        EXPECT_EQ(store.GetInt("pref_level"), 4);  // kept in memory
+        EXPECT_EQ(Fingerprint(path), before);
     }
 }
 

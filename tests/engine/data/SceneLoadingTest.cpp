@@ -138,8 +138,45 @@ struct ErrorCase {
     std::string fragment;                                 // part of the message
 };
 
+/// A scene whose one object sits inside `levels` objects, each the only child of the one before.
+std::string ChildrenDeep(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+/// A TestMover field set to value, in a scene of one object.
+std::string MoverField(const std::string& field, const std::string& value) {
+    return R"({"objects": [{"name": "A", "components": [{"type": "TestMover", ")" + field + "\": " + value + "}]}]}";
+}
+
 std::vector<ErrorCase> ErrorCases() {
+    const std::string mover = "objects[0](A).components[0](TestMover).";
     return {
+        {"a number beyond every float", MoverField("speed", "1e400"), {}, "scenes/Bad.json", "",
+         "invalid JSON: number overflow parsing '1e400'"},
+        {"a whole number beyond an int", MoverField("count", "99999999999999"), {}, "scenes/Bad.json", mover + "count",
+         "number out of range: 99999999999999 (-2147483648 to 2147483647)"},
+        {"a whole number beyond every int", MoverField("count", "18446744073709551616"), {}, "scenes/Bad.json",
+         mover + "count", "expected a whole number, found 1.8446744073709552e+19"},
+        {"a float too large for its field", MoverField("speed", "1e300"), {}, "scenes/Bad.json", mover + "speed",
+         "number out of range: 1e+300"},
+        {"an enormous nesting in a value", MoverField("weights", std::string(100000, '[') + std::string(100000, ']')), {},
+         "scenes/Bad.json", "", "nested deeper than 100 lists and objects"},
+        {"objects nested too deep", ChildrenDeep(30000), {}, "scenes/Bad.json", "", "nested deeper than 100 lists and objects"},
+        {"an absolute template path", R"({"objects": [{"template": "/tmp/T"}]})", {}, "scenes/Bad.json",
+         "objects[0].template", "content path \"/tmp/T\" refused: it is absolute"},
+        {"a template path that climbs out", R"({"objects": [{"name": "A", "children": [{"template": "templates/../../T"}]}]})",
+         {{"templates/T.json", R"({"name": "T"})"}}, "scenes/Bad.json", "objects[0](A)/children[0].template",
+         "content path \"templates/../../T\" refused: it climbs out of the content folder"},
+        {"a reference to a template outside", MoverField("targetObject", R"({"template": "../T"})"), {}, "scenes/Bad.json",
+         mover + "targetObject", "refused: it climbs out of the content folder"},
+        {"a scene template outside", R"({"template": "/tmp/L"})", {}, "scenes/Bad.json", "template",
+         "content path \"/tmp/L\" refused: it is absolute"},
+        {"a template path with a backslash", R"({"objects": [{"template": "templates\\T"}]})", {}, "scenes/Bad.json",
+         "objects[0].template", "refused: it holds a backslash"},
         {"invalid JSON", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", {}, "scenes/Bad.json", "",
          "invalid JSON: parse error at line 2, column 16"},
         {"unknown component type", R"({"objects": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})", {},
@@ -245,6 +282,35 @@ TEST(SceneErrors, EachKindOfBadFileGivesAnErrorNamingTheFileAndThePathInsideIt) 
     }
 }
 
+TEST(SceneErrors, AnErrorQuotesOnlyTheStartOfAnEnormousValue) {
+    const std::string huge(200000, 'x');
+    struct Case {
+        const char* title;
+        std::string scene;
+        std::string fragment;
+    };
+    for (const Case& c : {Case{"a text where a number belongs", MoverField("speed", "\"" + huge + "\""),
+                               "expected a number, found \"xxxxxxxx"},
+                          Case{"an unknown field", MoverField(huge, "1"), "xxxxxxxx: unknown field"},
+                          Case{"a broken token", MoverField("speed", huge), "invalid JSON: parse error"},
+                          Case{"a colour", MoverField("tint", "\"#" + huge + "\""), "expected a colour"}}) {
+        SCOPED_TRACE(c.title);
+        TempFolder folder;
+        TestWorld fresh;
+        fresh.app().contentPath = folder.Path();
+        folder.Write("scenes/Bad.json", c.scene);
+        fresh.sceneManager().SetBuildList({"scenes/Bad"});
+        try {
+            fresh.sceneManager().LoadScene(0);
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const DataError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.fragment), std::string::npos) << what.substr(0, 300);
+            EXPECT_LT(what.size(), 1000u);
+        }
+    }
+}
+
 TEST_F(SceneLoading, ATemplateCycleListsTheChainOfFiles) {
     content.Write("templates/A.json", R"({"name": "A", "children": [{"template": "templates/B"}]})");
     content.Write("templates/B.json", R"({"name": "B", "children": [{"template": "templates/A"}]})");
@@ -328,6 +394,29 @@ TEST_F(SceneLoading, TheBuildListIsReadFromBuildJson) {
     TempFolder empty;
     world.app().contentPath = empty.Path();
     EXPECT_THROW(world.sceneManager().LoadBuildList(), DataError);
+}
+
+TEST_F(SceneLoading, ABuildListNamingAScenePathOutsideTheContentIsAnErrorNamingTheEntry) {
+    struct Case {
+        const char* scenes;
+        const char* path;
+        const char* problem;
+    };
+    for (const Case& c : {Case{R"(["scenes/Boot", "/etc/Level"])", "scenes[1]", "it is absolute"},
+                          Case{R"(["../Level"])", "scenes[0]", "it climbs out of the content folder"},
+                          Case{R"(["scenes/..", "scenes/Boot"])", "scenes[0]", "it climbs out of the content folder"},
+                          Case{R"([""])", "scenes[0]", "it is empty"}}) {
+        SCOPED_TRACE(c.scenes);
+        content.Write("build.json", std::string(R"({"scenes": )") + c.scenes + "}");
+        try {
+            world.sceneManager().LoadBuildList();
+            ADD_FAILURE() << "read";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file, content.Path("build.json"));
+            EXPECT_EQ(e.path, c.path);
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(SceneLoading, ABuildIndexOutsideTheListIsAnErrorNamingTheIndexAndTheListSize) {

@@ -1,12 +1,15 @@
 // The stored session: loading at start-up, saving on focus loss and quit, unreadable files.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "engine/app/Time.h"
 #include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "game/app/Game.h"
 #include "game/app/Loop.h"
 #include "support/TempFolder.h"
+#include "support/UnreadableFile.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -54,7 +57,7 @@ TEST_F(SessionStore, AFirstStartWritesTheFreshRecordAtTheFirstFocusLoss) {
 
 struct StoredCase {
     const char* name;
-    const char* stored;
+    std::string stored;
     int launches;  // after start-up
     bool music;
     bool error;    // reported as unreadable (and kept aside at the next save)
@@ -88,13 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"unknown members ignored", R"({"LaunchedCount":1,"Extra":[1,2]})", 2, true, false},
                       StoredCase{"not JSON", "{\"LaunchedCount\":", 1, true, true},
                       StoredCase{"wrong type", R"({"LaunchedCount":"many","Settings":{"_musicOn":false}})", 1, false, true},
-                      StoredCase{"not an object", "[1,2,3]", 1, true, true}),
+                      StoredCase{"not an object", "[1,2,3]", 1, true, true},
+                      StoredCase{"a number beyond every float", R"({"LaunchedCount":1e400,"Settings":{"_musicOn":false}})", 1, true, true},
+                      StoredCase{"a count beyond an int", R"({"LaunchedCount":99999999999999,"Settings":{"_musicOn":false}})", 1,
+                                 false, true},
+                      StoredCase{"nested too deep", std::string(60000, '['), 1, true, true}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+TEST_F(SessionStore, AFileThatExistsButCannotBeReadIsReportedAndNotWrittenOverInThatRun) {
+    for (const engine::testing::UnreadableFile& kind : engine::testing::UnreadableFiles()) {
+        SCOPED_TRACE(kind.name);
+        if (!engine::testing::Applies(kind)) {
+            std::cout << "[ SKIPPED  ] " << kind.name << ": root reads it anyway\n";
+            continue;
+        }
+        Game::ResetStatics();
+        GameKit::Loop::ResetStatics();
+        TempFolder folder;
+        world.app().dataFolder = folder.Path();
+        const std::string path = folder.Path("session.json");
+        kind.make(path);
+        const std::string before = engine::testing::Fingerprint(path);
+        engine::LogCapture log;
+        Boot();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, path));
+        EXPECT_EQ(Game::Session->LaunchedCount, 1);
+        Send(engine::InputEvent::Type::Focus, false);
+        Send(engine::InputEvent::Type::Quit);
+        EXPECT_EQ(engine::testing::Fingerprint(path), before);
+        EXPECT_FALSE(folder.Exists("session.json.corrupt"));
+    }
+}
 
 TEST_F(SessionStore, QuittingSavesAndThenDropsTheHandler) {
     Boot();

@@ -42,7 +42,8 @@ public:
     /// Declares the designer fields listed above.
     static void Reflect(Fields<Text>& f);
 
-    /// The font size in screen pixels (fontSize × the canvas scale factor).
+    /// The font size in screen pixels: fontSize × the canvas scale factor × the vertical scales of
+    /// the element and its parents below the canvas (a label grows with its element).
     float PixelFontSize() const;
 };
 

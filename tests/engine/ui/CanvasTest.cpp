@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
+#include "engine/ui/Text.h"
 #include "support/PrintedName.h"
 
 namespace engine::testing {
@@ -85,6 +86,20 @@ TEST_F(CanvasTest, ACanvasOnAnObjectWithAPlainTransformGivesItARectangle) {
     go->AddComponent<Canvas>();
     ASSERT_NE(dynamic_cast<RectTransform*>(go->transform()), nullptr);
     EXPECT_EQ(go->transform()->localPosition().z, 3);
+}
+
+TEST_F(CanvasTest, ALabelsPixelSizeFollowsTheCanvasScaleAndTheScalesOfItsElementAndItsParents) {
+    SetScreen(540, 960);  // canvas scale 0.5
+    Canvas* canvas = AddCanvas();
+    RectTransform* panel = AddElement("Panel", canvas->transform(), SquareAt({0.5f, 0.5f}, 400));
+    auto* label = AddElementWith<Text>("Label", panel, SquareAt({0.5f, 0.5f}, 200));
+    label->fontSize = 40;
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(label->PixelFontSize(), 20);
+    panel->SetLocalScale(Vec3(1.5f, 1.5f, 1));
+    label->transform()->SetLocalScale(Vec3(2, 2, 1));
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(label->PixelFontSize(), 60);  // 40 × 0.5 × 1.5 × 2
 }
 
 } // namespace

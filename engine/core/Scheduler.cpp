@@ -133,8 +133,11 @@ void Scheduler::FireTimers() {
     auto due = [&](const Timer& t) {
         return !t.cancelled && _time.frameCount > t.createdFrame && _time.time + kTimeEpsilon >= t.due;
     };
-    for (auto& timer : _timers)
-        if (due(timer)) _dueTimers.push_back(std::move(timer));
+    for (auto& timer : _timers) {
+        if (!due(timer)) continue;
+        _dueTimers.push_back(std::move(timer));
+        timer.fn = nullptr;  // a moved-from function need not be empty (libc++ copies small ones)
+    }
     std::erase_if(_timers, [](const Timer& t) { return t.cancelled || !t.fn; });
     std::stable_sort(_dueTimers.begin(), _dueTimers.end(),
                      [](const Timer& a, const Timer& b) { return a.due < b.due || (a.due == b.due && a.id < b.id); });

@@ -54,37 +54,6 @@ void Start(World& world, const RunOptions& options) {
     RunStartup(StartupPhase::AfterFirstSceneLoad);
 }
 
-/// Runs frames until the run ends; returns the error of a bad file that a scene load or a routine
-/// met (the run ends with that frame), or empty.
-std::string RunFrames(World& world, const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks) {
-    std::string failure;
-    auto fail = [&failure](const std::string& error) {
-        if (failure.empty()) failure = error;
-    };
-    Event<const std::string&>& loads = world.sceneManager().sceneLoadFailed;
-    Event<const std::string&>& routines = world.scheduler().badFile;
-    Subscription loadWatch = loads.Subscribe(fail);
-    Subscription routineWatch = routines.Subscribe(fail);
-    std::vector<InputEvent> events;
-    bool closeQueued = false;
-    while (failure.empty() && (!options.frames || world.time().frameCount < *options.frames)) {
-        double delta = platform.NextFrameDelta();
-        events.clear();
-        platform.PollEvents(events);
-        if (platform.CloseRequested() && !closeQueued) {
-            events.push_back(InputEvent{InputEvent::Type::Quit});
-            closeQueued = true;
-        }
-        for (InputHook* hook : hooks) hook->BeforeFrame(world, delta, events);
-        for (const InputEvent& e : events) world.QueueInput(e);
-        world.Step(delta);
-        if (world.QuitDelivered()) break;
-    }
-    loads.Unsubscribe(loadWatch);
-    routines.Unsubscribe(routineWatch);
-    return failure;
-}
-
 void WriteDump(World& world, const std::string& path) {
     std::string error;
     if (!WriteTextFileAtomic(path, DumpState(world, world.resources()).dump(2) + "\n", &error)) throw std::runtime_error(error);
@@ -93,21 +62,72 @@ void WriteDump(World& world, const std::string& path) {
 } // namespace
 
 int Run(const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks) {
-    Log::SetLevel(options.logLevel);
-    std::string failure;  // what ended the run, once logged
-    try {
-        World world;
-        FillApplication(world, options, platform);
-        platform.Install(world);
-        Start(world, options);
-        failure = RunFrames(world, options, platform, hooks);
-        if (failure.empty() && !options.dumpStatePath.empty()) WriteDump(world, options.dumpStatePath);
-    } catch (const std::exception& e) {
-        failure = e.what();
-        Log::Error("{}", failure);
+    Runner runner(options, platform, hooks);
+    while (runner.Step()) {
     }
-    if (failure.empty()) return 0;
-    platform.ShowError(failure);
+    return runner.Finish();
+}
+
+Runner::Runner(const RunOptions& options, Platform& platform, std::vector<InputHook*> hooks)
+    : _options(options), _platform(platform), _hooks(std::move(hooks)) {}
+
+Runner::~Runner() = default;
+
+bool Runner::Step() {
+    try {
+        return _world ? Frame() : Begin();
+    } catch (const std::exception& e) {
+        _failure = e.what();
+        Log::Error("{}", _failure);
+        return false;
+    }
+}
+
+bool Runner::Begin() {
+    Log::SetLevel(_options.logLevel);
+    _world = std::make_unique<World>();
+    FillApplication(*_world, _options, _platform);
+    _platform.Install(*_world);
+    Start(*_world, _options);
+    // From here on, a scene that was asked for and fails to load, or a routine that meets a bad
+    // file, ends the run with that frame.
+    auto fail = [this](const std::string& error) {
+        if (_failure.empty()) _failure = error;
+    };
+    _loadWatch = _world->sceneManager().sceneLoadFailed.Subscribe(fail);
+    _routineWatch = _world->scheduler().badFile.Subscribe(fail);
+    return true;
+}
+
+bool Runner::Frame() {
+    if (!_failure.empty() || (_options.frames && _world->time().frameCount >= *_options.frames)) return false;
+    double delta = _platform.NextFrameDelta();
+    _events.clear();
+    _platform.PollEvents(_events);
+    if (_platform.CloseRequested() && !_closeQueued) {
+        _events.push_back(InputEvent{InputEvent::Type::Quit});
+        _closeQueued = true;
+    }
+    for (InputHook* hook : _hooks) hook->BeforeFrame(*_world, delta, _events);
+    for (const InputEvent& e : _events) _world->QueueInput(e);
+    _world->Step(delta);
+    return _failure.empty() && !_world->QuitDelivered();
+}
+
+int Runner::Finish() {
+    if (_world) {
+        if (_loadWatch) _world->sceneManager().sceneLoadFailed.Unsubscribe(_loadWatch);
+        if (_routineWatch) _world->scheduler().badFile.Unsubscribe(_routineWatch);
+        try {
+            if (_failure.empty() && !_options.dumpStatePath.empty()) WriteDump(*_world, _options.dumpStatePath);
+        } catch (const std::exception& e) {
+            _failure = e.what();
+            Log::Error("{}", _failure);
+        }
+        _world.reset();
+    }
+    if (_failure.empty()) return 0;
+    _platform.ShowError(_failure);
     return 1;
 }
 

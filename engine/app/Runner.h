@@ -20,17 +20,24 @@
 // is written if asked for. Bad files end the run with one line on the error log naming the file: at
 // start-up, or in the frame where a scene that was asked for fails to load or a routine meets one.
 // The backend then shows that line (Platform::ShowError).
+//
+// Run() drives the frames itself; a host that calls the program back once per frame instead (a
+// browser) steps a Runner.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/Log.h"
+#include "engine/state/InputState.h"
 
 namespace engine {
 
 class InputHook;
 class Platform;
+class World;
 
 /// The settings of one run, as the command line gives them.
 struct RunOptions {
@@ -51,5 +58,35 @@ struct RunOptions {
 /// called in order before every frame. Returns the process exit code: 0 for a run that ended either
 /// way, 1 when a file was bad or the run failed.
 int Run(const RunOptions& options, Platform& platform, const std::vector<InputHook*>& hooks = {});
+
+/// One run, a frame per call: what Run() does, for hosts that own the loop.
+class Runner {
+public:
+    /// Nothing starts before the first Step.
+    Runner(const RunOptions& options, Platform& platform, std::vector<InputHook*> hooks = {});
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    /// The first call starts the run; each call runs one frame. False once the run has ended (the
+    /// frame limit, the application quit, a bad file or a failure); call Finish then.
+    bool Step();
+    /// Writes the state dump if asked for, ends the world and, after an error, lets the backend show
+    /// it. Returns the exit code, as Run() does.
+    int Finish();
+
+private:
+    bool Begin();
+    bool Frame();
+
+    RunOptions _options;
+    Platform& _platform;
+    std::vector<InputHook*> _hooks;
+    std::unique_ptr<World> _world;
+    std::string _failure;  // what ended the run, once logged
+    Subscription _loadWatch, _routineWatch;
+    std::vector<InputEvent> _events;
+    bool _closeQueued = false;
+};
 
 } // namespace engine

@@ -80,6 +80,9 @@ std::string WriteTemporary(const std::string& path, const std::string& text) {
     return {};
 }
 
+/// What runs after every atomic write that succeeded (SetAtomicWriteHook).
+std::function<void()> g_afterWrite;
+
 bool IsUniqueSuffix(const std::string& text) {
     if (text.size() != kUniqueLength) return false;
     for (char c : text)
@@ -119,6 +122,8 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return text;
 }
 
+void SetAtomicWriteHook(std::function<void()> hook) { g_afterWrite = std::move(hook); }
+
 bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = "cannot write " + path + ": " + what;
@@ -138,6 +143,7 @@ bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::
         return fail(why);
     }
     if (!SyncFolder(FolderOf(path))) return fail(std::string("folder not flushed: ") + std::strerror(errno));
+    if (g_afterWrite) g_afterWrite();
     return true;
 }
 

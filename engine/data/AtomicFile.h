@@ -3,6 +3,7 @@
 // exclusively under a name of its own (never through a link), is flushed to disk, renamed over the
 // target, and the folder is flushed: a crash, a kill or a power cut at any moment leaves either
 // the old file or the new one, never a torn one.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 /// Replaces the file's content atomically, creating missing folders. Returns false and sets error
 /// (naming the file) when the write fails; the previous file is then untouched.
 bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+/// Sets what runs after every atomic write that succeeded: a backend whose files live in memory
+/// persists them from there (the browser's storage). None by default; an empty hook removes it.
+void SetAtomicWriteHook(std::function<void()> hook);
 /// True when files can be created in the folder (a probe file is created there exclusively and
 /// removed again); otherwise false, with the reason in error.
 bool FolderWritable(const std::string& folder, std::string* error = nullptr);

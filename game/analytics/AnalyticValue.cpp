@@ -1,6 +1,9 @@
 #include "game/analytics/AnalyticValue.h"
 
 #include <charconv>
+#include <version>
+
+#include <fmt/format.h>
 
 #include "game/analytics/JsonText.h"
 
@@ -9,9 +12,15 @@ namespace Sources {
 namespace {
 template <class F>
 std::string Shortest(F number) {
+#if __cpp_lib_to_chars >= 201611L
     char text[64];
     auto result = std::to_chars(text, text + sizeof text, number);
     return std::string(text, result.ptr);
+#else
+    // A standard library without floating-point to_chars (the browser build's): fmt writes the
+    // shortest text that reads back too, in fixed notation over a wider range.
+    return fmt::format("{}", number);
+#endif
 }
 } // namespace
 

@@ -34,7 +34,7 @@ CsvReader::CsvReader(std::string_view text) {
     _physical.push_back(clean.substr(start));
 
     while (std::optional<std::vector<std::string>> record = ReadRecord()) {
-        bool allEmpty = std::ranges::all_of(*record, [](const std::string& field) { return field.empty(); });
+        bool allEmpty = std::all_of(record->begin(), record->end(), [](const std::string& field) { return field.empty(); });
         if (!allEmpty) _lines.push_back(std::move(*record));
     }
     size_t width = 0;

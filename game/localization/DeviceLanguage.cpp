@@ -18,7 +18,7 @@ bool ParseLanguageName(std::string_view name, DeviceLanguage& language) {
     auto sameLetters = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (int i = 0; i < kDeviceLanguageCount; ++i) {
         std::string_view candidate = kDeviceLanguageNames[i];
-        if (std::ranges::equal(name, candidate, sameLetters)) {
+        if (std::equal(name.begin(), name.end(), candidate.begin(), candidate.end(), sameLetters)) {
             language = static_cast<DeviceLanguage>(i);
             return true;
         }

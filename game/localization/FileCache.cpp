@@ -75,7 +75,7 @@ std::string FileCache::Folder() { return engine::Application::DataFolder() + "/c
 std::string FileCache::LocalPath(const WebAddress& uri, std::string& error) {
     const std::string& path = uri.Path();
     if (path.find('\\') != std::string::npos) error = "its path holds a backslash";
-    if (std::ranges::any_of(path, [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    if (std::any_of(path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
         error = "its path holds a NUL or another control character";
     if (path.empty() || path.front() != '/' || path.back() == '/') error = "its path names no file";
     for (size_t start = 0; start < path.size() && error.empty();) {
@@ -153,7 +153,7 @@ void FileCache::Update() {
         case State::Error: file->ResetError(); break;
         }
     }
-    std::erase_if(_loading, [&](const std::shared_ptr<FileHandler>& file) { return std::ranges::count(done, file) > 0; });
+    std::erase_if(_loading, [&](const std::shared_ptr<FileHandler>& file) { return std::count(done.begin(), done.end(), file) > 0; });
 }
 
 void FileCache::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "game/localization/TranslationImport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -50,7 +51,7 @@ std::map<std::string, std::string> TranslationImport::Files(const std::string& c
         std::string name = sheet.GetColumn(c, false).front().value_or("");
         DeviceLanguage language;
         if (!ParseLanguageName(name, language)) throw error(0, "\"" + name + "\" is no language name");
-        if (std::ranges::count(languages, language) > 0) throw error(0, "the language " + name + " has two columns");
+        if (std::count(languages.begin(), languages.end(), language) > 0) throw error(0, "the language " + name + " has two columns");
         languages.push_back(language);
     }
 

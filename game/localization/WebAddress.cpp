@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+#include "game/localization/PercentDecode.h"
+
 namespace Sources {
 
 namespace {
@@ -41,26 +43,8 @@ std::optional<WebAddress> WebAddress::Parse(const std::string& url, std::string&
         error = "not an absolute web address";
         return std::nullopt;
     }
-    // Decoded by hand: curl refuses some escapes (%00) that the caller must see to refuse them.
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = 0; i < rawPath.size(); ++i) {
-        int high = i + 2 < rawPath.size() && rawPath[i] == '%' ? hex(rawPath[i + 1]) : -1;
-        int low = high >= 0 ? hex(rawPath[i + 2]) : -1;
-        if (low < 0) {
-            address._path += rawPath[i];
-            continue;
-        }
-        address._path += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
+    address._path = PercentDecode(rawPath);
     return address;
 }
-
-std::string WebAddress::LastSegment() const { return _path.substr(_path.rfind('/') + 1); }
 
 } // namespace Sources

@@ -15,7 +15,7 @@ public:
     /// The path, percent escapes decoded ("/img/logo%20big.png" → "/img/logo big.png").
     const std::string& Path() const { return _path; }
     /// The last segment of the path ("logo.png.zip" for "/img/logo.png.zip").
-    std::string LastSegment() const;
+    std::string LastSegment() const { return _path.substr(_path.rfind('/') + 1); }
 
 private:
     std::string _absolute;

@@ -3,17 +3,16 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
-#include "engine/platform/sdl/DebugConsoleOverlay.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/Screenshot.h"
 
 namespace engine {
 
-FramePresenter::FramePresenter(World& world, SdlGlWindow& window, DebugConsoleOverlay* overlay, ScreenshotRequest screenshot)
-    : _world(world), _window(window), _overlay(overlay), _screenshot(std::move(screenshot)) {}
+FramePresenter::FramePresenter(World& world, SdlGlWindow& window, std::function<void()> drawOverlay, ScreenshotRequest screenshot)
+    : _world(world), _window(window), _drawOverlay(std::move(drawOverlay)), _screenshot(std::move(screenshot)) {}
 
 void FramePresenter::Render() {
-    if (_overlay) _overlay->Draw(_world);
+    if (_drawOverlay) _drawOverlay();
     if (!_screenshot.path.empty() && _world.time().frameCount == _screenshot.frame) {
         Pixels pixels = ReadFramebuffer(_world.app().screenWidth, _world.app().screenHeight);
         std::string error;

@@ -1,14 +1,14 @@
 #pragma once
 // FramePresenter: the last world system of a window backend's frame (after the renderer): draws
-// the debug console overlay, writes the screenshot when the frame is the one asked for (a file that
+// the backend's overlay (the debug console), writes the screenshot when the frame is the one asked for (a file that
 // cannot be written ends the run with that error), and shows the frame (swaps the window's buffers).
+#include <functional>
 #include <string>
 
 #include "engine/app/World.h"
 
 namespace engine {
 
-class DebugConsoleOverlay;
 class SdlGlWindow;
 
 /// Which frame to save and where (no path: none).
@@ -19,8 +19,8 @@ struct ScreenshotRequest {
 
 class FramePresenter final : public WorldSystem {
 public:
-    /// overlay may be null (no console drawing).
-    FramePresenter(World& world, SdlGlWindow& window, DebugConsoleOverlay* overlay, ScreenshotRequest screenshot);
+    /// drawOverlay draws over the frame before it is shown; it may be empty (nothing drawn).
+    FramePresenter(World& world, SdlGlWindow& window, std::function<void()> drawOverlay, ScreenshotRequest screenshot);
 
     /// Overlay, screenshot, swap.
     void Render() override;
@@ -28,7 +28,7 @@ public:
 private:
     World& _world;
     SdlGlWindow& _window;
-    DebugConsoleOverlay* _overlay;
+    std::function<void()> _drawOverlay;
     ScreenshotRequest _screenshot;
 };
 

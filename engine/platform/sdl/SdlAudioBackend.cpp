@@ -8,7 +8,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__  // the browser has no ALSA
 #include <alsa/asoundlib.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,7 @@ constexpr int kBufferFrames = 512;  // 11.6 ms: a sound starts within the frame 
 
 int MixVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#ifndef __EMSCRIPTEN__
 void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 /// While it lives, ALSA's library keeps its messages to itself: SDL tries its drivers and devices in
@@ -34,6 +37,11 @@ struct QuietAlsa {
     QuietAlsa(const QuietAlsa&) = delete;
     QuietAlsa& operator=(const QuietAlsa&) = delete;
 };
+#else
+struct QuietAlsa {
+    QuietAlsa() {}  // nothing to keep quiet: the browser's sound has no ALSA
+};
+#endif
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {

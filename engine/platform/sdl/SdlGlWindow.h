@@ -20,6 +20,7 @@ struct WindowSettings {
     bool resizable = true;
     bool vsync = true;
     bool gles = false;  // an OpenGL ES 3.0 context instead (the renderer draws the same with it)
+    bool highDensity = true;  // on high-density screens, more pixels than points
 };
 
 class SdlGlWindow {

@@ -88,7 +88,7 @@ void SdlPlatform::Install(World& world) {
     _world = &world;
     UpdateScreen();
     world.AddSystem(std::make_shared<GlRenderer>(world));
-    world.AddSystem(std::make_shared<FramePresenter>(world, _window, _overlay.get(), _options.screenshot));
+    world.AddSystem(std::make_shared<FramePresenter>(world, _window, [this] { _overlay->Draw(*_world); }, _options.screenshot));
     if (!_options.audio) return;
     try {
         world.audio().SetBackend(std::make_unique<SdlAudioBackend>());

@@ -2,7 +2,8 @@
 // its content, the boot runs to the level, a touch held on the road starts the run and the hands
 // snatch the runner's bottle; the screenshot shows the level with its HUD; the console has no error.
 // The run's recording, replayed by the native build headless, ends in the same state (the digest
-// of the state dump the page reports). The saved progress is still there after a reload.
+// of the state dump the page reports). The saved progress comes back after a reload, also after one
+// in the middle of writing it back to the browser's storage.
 //
 // Run by tools/web-test, which gives the folders: WEB_DIR (the page, from tools/web-build), NATIVE
 // (the native bottlesnatch), SHOTS (where the screenshot goes) and NODE_MODULES (puppeteer-core).
@@ -55,15 +56,17 @@ after(async () => {
     server?.close();
 });
 
-/// A page at the game's address, its console and errors collected.
+/// A page at the game's address in a browser context of its own (empty storage), its console and
+/// errors collected.
 async function openGame() {
-    const page = await browser.newPage();
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
     await page.setViewport({width: 540, height: 960, isMobile: true, hasTouch: true});
     const console = [];
     page.on('console', (message) => console.push({type: message.type(), text: message.text()}));
     page.on('pageerror', (error) => console.push({type: 'error', text: error.message}));
     await page.goto(`${address}?seed=${seed}`);
-    return {page, console};
+    return {context, page, console};
 }
 
 async function waitForLine(console, pattern, seconds) {
@@ -106,7 +109,7 @@ function findComponents(dump, type) {
 }
 
 test('a touch held on the road snatches the bottle, and the headless replay of the run ends in the same state', async () => {
-    const {page, console} = await openGame();
+    const {context, page, console} = await openGame();
     await waitForLine(console, /#Show: ScreenGame/, 60);
     const canvas = await page.$eval('#canvas', (c) => {
         const box = c.getBoundingClientRect();
@@ -153,5 +156,48 @@ test('a touch held on the road snatches the bottle, and the headless replay of t
         assert.fail(`the headless replay ends elsewhere: compare ${folder}/dump.json with ${folder}/browser-dump.json`);
     }
     assert.equal(createHash('sha256').update(dumpText).digest('hex'), browserDigest, 'the digest is the dump\'s');
-    await page.close();
+    await context.close();
+});
+
+/// The session file as the game sees it, once the write-backs to the browser's storage are done.
+async function storedSession(page) {
+    await page.waitForFunction(() => Module.webStorage && FS.analyzePath('/bottlesnatch/session.json').exists &&
+                                     Module.webStorage.saved > 0 && !Module.webStorage.busy);
+    return page.evaluate(() => ({
+        session: JSON.parse(FS.readFile('/bottlesnatch/session.json', {encoding: 'utf8'})),
+        files: FS.readdir('/bottlesnatch'),
+    }));
+}
+
+test('the saved progress comes back after a reload, also after one in the middle of writing it back', async () => {
+    const {context, page, console} = await openGame();
+    // Starts the game, ends the run (which saves the session) and reads what was stored.
+    const playOnce = async () => {
+        await waitForLine(console, /#Show: ScreenGame/, 60);
+        await page.evaluate(() => Module._EndRun());
+        await waitForLine(console, /Run ended/, 30);
+        assert.deepEqual(errorsOf(console), [], 'the console has no error');
+        console.length = 0;
+        return storedSession(page);
+    };
+    assert.equal((await playOnce()).session.LaunchedCount, 1);
+    await page.reload();
+    assert.equal((await playOnce()).session.LaunchedCount, 2, 'the second start counts on from the stored session');
+
+    // This time the page reloads as soon as the save's write-back is under way.
+    await page.reload();
+    await waitForLine(console, /#Show: ScreenGame/, 60);
+    const navigation = page.waitForNavigation();
+    await page.evaluate(() => {
+        Module._EndRun();
+        const reloadWhenBusy = () => (Module.webStorage.busy ? location.reload() : setTimeout(reloadWhenBusy, 0));
+        reloadWhenBusy();
+    });
+    await navigation;
+    console.length = 0;
+    const after = await playOnce();
+    // The third session (3) if its write-back got through, else the second one (2), counted on once.
+    assert.ok([3, 4].includes(after.session.LaunchedCount), `launched ${after.session.LaunchedCount} times`);
+    assert.ok(!after.files.includes('session.json.corrupt'), after.files.join(' '));
+    await context.close();
 });

@@ -122,7 +122,13 @@ test('a touch held on the road snatches the bottle, and the headless replay of t
 
     const at = {x: canvas.left + (touch.x / 720) * canvas.width, y: canvas.top + (1 - touch.y / 1280) * canvas.height};
     await page.touchscreen.touchStart(at.x, at.y);
-    await new Promise((resolve) => setTimeout(resolve, 2500));
+    // Held for at least 60 frames (a frame is one animation frame of the page): a second of game
+    // time however slowly the software renderer draws, where the hands need two thirds of one.
+    await Promise.all([new Promise((resolve) => setTimeout(resolve, 2000)), page.evaluate(() => new Promise((resolve) => {
+        let frames = 0;
+        const count = () => (++frames >= 60 ? resolve() : requestAnimationFrame(count));
+        requestAnimationFrame(count);
+    }))]);
     const png = await page.screenshot({path: join(shots, 'browser-level.png')});
     await page.evaluate(() => Module._EndRun());
     const ended = await waitForLine(console, /Run ended with code/, 30);

@@ -39,7 +39,7 @@ ScreenInfo WebPlatform::Screen() const {
     return ScreenInfo{static_cast<int>(size.x), static_cast<int>(size.y), Rect{0, 0, size.x, size.y}};
 }
 
-bool WebPlatform::TouchSupported() const { return SDL_GetNumTouchDevices() > 0; }
+bool WebPlatform::TouchSupported() const { return !_script && SDL_GetNumTouchDevices() > 0; }
 
 double WebPlatform::NextFrameDelta() {
     if (_script) return _script->DeltaOf(_frame + 1).value_or(RunOptions{}.dt);

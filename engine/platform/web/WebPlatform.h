@@ -31,6 +31,7 @@ public:
 
     std::string Name() const override { return "web"; }
     ScreenInfo Screen() const override;
+    /// True on a touch screen; replaying, false (as headless).
     bool TouchSupported() const override;
     /// The browser's time since the last frame (1/60 s for the first); replaying, the script's
     /// delta for the frame, else 1/60 s.

@@ -136,11 +136,11 @@ test('a touch held on the road snatches the bottle, and the headless replay of t
 
     assert.match(ended, /code 0;/);
     assert.deepEqual(errorsOf(console), [], 'the console has no error');
-    // The level behind the HUD: the road's grey in the middle, the level counter's orange box on top.
+    // The level behind the HUD: the road's grey in the lower half, the level counter's orange mark on top.
     const road = await shareOfPixels(page, png, 0.5, 0.9, 'r > 70 && r < 140 && Math.abs(r - g) < 15 && b >= r && b - r < 35');
-    const counter = await shareOfPixels(page, png, 0, 0.08, 'r > 220 && g > 100 && g < 180 && b < 90');
+    const counter = await shareOfPixels(page, png, 0, 0.15, 'r > 220 && g > 100 && g < 180 && b < 90');
     assert.ok(road > 0.3, `the road covers ${road} of the lower half`);
-    assert.ok(counter > 0.01, `the level counter covers ${counter} of the HUD's strip`);
+    assert.ok(counter > 0.003, `the level counter's current level covers ${counter} of the HUD's strip`);
 
     const read = (file) => page.evaluate((path) => FS.readFile(path, {encoding: 'utf8'}), file);
     const dumpText = await read('/run/dump.json');

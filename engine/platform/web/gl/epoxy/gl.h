@@ -5,3 +5,8 @@
 #include <GLES3/gl3.h>
 
 inline bool epoxy_is_desktop_gl() { return false; }
+
+// Names of desktop GL that the renderer's desktop branches use (never taken here), so that they compile.
+#ifndef GL_BACK_LEFT
+#define GL_BACK_LEFT 0x0402
+#endif

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Errors.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/data/ContentPath.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/RecordContext.h"
@@ -331,14 +332,19 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     const std::string file = ContentFile(contentFolder, contentPath, ".json");
     if (auto it = cache.find(file); it != cache.end()) return it->second;
 
-    std::optional<Json> json = ReadJsonFile(file);
-    if (!json) throw DataError(file, "", "no such file");
-    RecordContext ctx(file, nullptr);
-    ControllerForm form;
-    ReadRecord(*json, form, ctx);
-    auto controller = std::make_shared<const AnimatorController>(Build(form, ctx));
+    std::optional<std::string> text = ReadTextFile(file);
+    if (!text) throw DataError(file, "", "no such file");
+    auto controller = std::make_shared<const AnimatorController>(Read(*text, file));
     cache.emplace(file, controller);
     return controller;
+}
+
+AnimatorController AnimatorController::Read(std::string_view text, const std::string& file) {
+    const Json json = ParseJson(text, file);
+    RecordContext ctx(file, nullptr);
+    ControllerForm form;
+    ReadRecord(json, form, ctx);
+    return Build(form, ctx);
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

@@ -105,6 +105,8 @@ public:
     /// The controller at a content path under contentFolder, read once per file and shared; throws
     /// DataError naming the file (and the path inside it) when it is missing or malformed.
     static std::shared_ptr<const AnimatorController> Load(const std::string& contentFolder, std::string_view contentPath);
+    /// The controller a file's text describes; throws DataError naming file and the path inside it.
+    static AnimatorController Read(std::string_view text, const std::string& file);
 
     /// The index of the parameter with this name, or -1.
     int FindParameter(std::string_view name) const;

@@ -35,6 +35,16 @@ engine::Json KeptList(const std::string& text, const char* member) {
 
 std::string Text(const engine::Json& json) { return json.dump(2, ' ', false) + "\n"; }
 
+// Whether text can go into a JSON file (the library refuses to write anything but UTF-8).
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)engine::Json(text).dump();
+        return true;
+    } catch (const engine::Json::type_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::map<std::string, std::string> TranslationImport::Files(const std::string& csv, const std::string& csvName,
@@ -61,9 +71,11 @@ std::map<std::string, std::string> TranslationImport::Files(const std::string& c
     for (int r = 1; r < sheet.RowCount(); ++r) {
         std::string key = sheet.GetRow(r, false).front().value_or("");
         if (key.empty()) throw error(r, "has texts but no key");
+        if (!IsUtf8(key)) throw error(r, "is not UTF-8 text");
         if (!keys.insert(key).second) throw error(r, "the key \"" + key + "\" occurs twice");
         for (size_t l = 0; l < languages.size(); ++l) {
             std::string text = sheet(static_cast<int>(l) + 1, r).value_or("");
+            if (!IsUtf8(text)) throw error(r, "is not UTF-8 text");
             if (key == kAliasesKey) {
                 std::istringstream names(text);
                 for (std::string name; names >> name;) {

@@ -47,6 +47,8 @@ TEST(TranslationImport, RefusesABadSheetNamingTheRecord) {
         {"key,English\nhi,Hi\nbye,Bye\nhi,Hey\n", "t.csv: record 4: the key \"hi\" occurs twice"},
         {"key,English\n,Hi\n", "t.csv: record 2: has texts but no key"},
         {"key,English\n_aliases,Klingon\nhi,Hi\n", "t.csv: record 2: \"Klingon\" is no language name"},
+        {"key,English\nhi,Hi\nbye,B\xff" "e\n", "t.csv: record 3: is not UTF-8 text"},
+        {"key,English\nh\xc3,Hi\n", "t.csv: record 2: is not UTF-8 text"},
     };
     for (const auto& [csv, message] : cases) {
         try {

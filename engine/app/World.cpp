@@ -72,14 +72,14 @@ void World::Step(double realDelta) {
     RunStarts();
 
     // 5. Update.
-    ForEachStarted(&Component::Update);
+    RunStep(Component::UpdateStep);
 
     // 6. Routines, then timers.
     scheduler().ResumeFrame();
     scheduler().FireTimers();
 
     // 7. PostUpdate, then the systems' late step.
-    ForEachStarted(&Component::PostUpdate);
+    RunStep(Component::PostUpdateStep);
     for (size_t i = 0; i < systems().size(); ++i) systems()[i]->LateStep();
 
     // 8. Render, then end-of-frame waits.
@@ -112,7 +112,7 @@ void World::RunFixedSteps() {
     int steps = 0;
     while (clock.fixedTime + clock.fixedDeltaTime <= clock.time + 1e-9 && steps < clock.maxFixedStepsPerFrame) {
         clock.inFixedStep = true;
-        ForEachStarted(&Component::PhysicsUpdate);
+        RunStep(Component::PhysicsUpdateStep);
         for (size_t i = 0; i < systems().size(); ++i) systems()[i]->FixedStep(clock.fixedDeltaTime);
         clock.inFixedStep = false;
         clock.fixedTime += clock.fixedDeltaTime;

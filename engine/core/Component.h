@@ -1,8 +1,11 @@
 #pragma once
 // Component: behaviour attached to a GameObject. The world calls the lifecycle hooks below in the
 // frame order written down in World.h; override the ones you need.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +23,28 @@ struct Collision;
 class Component : public Object {
 public:
     ~Component() override;
+
+    /// The steps of a frame with a hook per component: the world visits a component only in the
+    /// steps whose hooks its type overrides.
+    enum Steps : uint8_t { UpdateStep = 1, PostUpdateStep = 2, PhysicsUpdateStep = 4, EveryStep = 7 };
+    /// The steps whose hooks T (or a base between it and Component) overrides.
+    template <class T>
+    static constexpr uint8_t StepsOf() {
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&T::Update), Hook> ? 0 : UpdateStep) |
+               (std::is_same_v<decltype(&T::PostUpdate), Hook> ? 0 : PostUpdateStep) |
+               (std::is_same_v<decltype(&T::PhysicsUpdate), Hook> ? 0 : PhysicsUpdateStep);
+    }
+    /// A new component of type T, to be visited in the steps T has hooks for (one made otherwise is
+    /// visited in every step).
+    template <class T, class... A>
+    static std::unique_ptr<T> Make(A&&... args) {
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->_steps = StepsOf<T>();
+        return component;
+    }
+    /// The steps the world visits this component in.
+    uint8_t steps() const { return _steps; }
 
     GameObject* gameObject() const { return _gameObject; }
     Transform* transform() const;
@@ -99,6 +124,8 @@ private:
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable was called and OnDisable not yet
     bool _live = false;             // registered in the world's lists
+    uint8_t _steps = EveryStep;
+    uint64_t _liveOrder = 0;        // when it went live: the world's lists keep this order
 };
 
 } // namespace engine

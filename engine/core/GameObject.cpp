@@ -18,6 +18,11 @@ void GameObject::SetActive(bool active) {
     if (_live) _world->RefreshActive(this);
 }
 
+void GameObject::SetStatic(bool isStatic) {
+    _static = isStatic;
+    for (Transform* child : _transform->children()) child->gameObject()->SetStatic(isStatic);
+}
+
 Scene* GameObject::scene() const { return _transform->root()->gameObject()->_scene; }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {

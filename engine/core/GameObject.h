@@ -32,6 +32,14 @@ public:
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
 
+    /// Never moves (road tiles and the scenery on them): the physics keeps its colliders where they
+    /// were placed, pairing none of them with another static object's. Its components still get
+    /// the hooks their types have.
+    bool isStatic() const { return _static; }
+    /// Sets the flag on this object and on every object below it now; objects that join the
+    /// subtree later keep their own.
+    void SetStatic(bool isStatic);
+
     Transform* transform() const { return _transform; }
     /// The scene this object lives in (its root's scene); nullptr for templates.
     Scene* scene() const;
@@ -43,7 +51,7 @@ public:
     template <class T, class... A>
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+        return static_cast<T*>(AddComponent(Component::Make<T>(std::forward<A>(args)...)));
     }
     /// Adds a component; a Transform subclass (a UI rectangle) replaces the object's transform,
     /// keeping its pose, parent and children.
@@ -113,6 +121,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _live = false;
+    bool _static = false;
 };
 
 template <class T>

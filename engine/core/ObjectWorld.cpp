@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr Component::Steps kSteps[] = {Component::UpdateStep, Component::PostUpdateStep, Component::PhysicsUpdateStep};
+} // namespace
+
 ObjectWorld::ObjectWorld() : _scheduler(_time), _persistent(std::make_unique<Scene>("persistent", -1, "")) {}
 
 void ObjectWorld::TearDown() {
@@ -13,16 +17,40 @@ void ObjectWorld::TearDown() {
     for (auto& object : _objects)
         for (auto& c : object->_components) _scheduler.StopAll(c->Id());
     _components.clear();
+    for (Component::Steps step : kSteps)
+        StepList(step).clear();
     _objects.clear();
 }
 
 // ---- the parts of a frame -------------------------------------------------------------------------
 
-void ObjectWorld::ForEachStarted(void (Component::*hook)()) {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) (c->*hook)();
+void ObjectWorld::RunStep(Component::Steps step) {
+    std::vector<Component*>& list = StepList(step);
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        switch (step) {
+        case Component::UpdateStep: c->Update(); break;
+        case Component::PostUpdateStep: c->PostUpdate(); break;
+        default: c->PhysicsUpdate(); break;
+        }
     }
+}
+
+std::vector<Component*>& ObjectWorld::StepList(Component::Steps step) {
+    switch (step) {
+    case Component::UpdateStep: return _updaters;
+    case Component::PostUpdateStep: return _postUpdaters;
+    default: return _physicsUpdaters;
+    }
+}
+
+void ObjectWorld::Register(Component* c) {
+    c->_live = true;
+    c->_liveOrder = ++_liveCount;
+    _components.push_back(c);
+    for (Component::Steps step : kSteps)
+        if (c->_steps & step) StepList(step).push_back(c);
 }
 
 void ObjectWorld::ForEachActive(const std::function<void(Component*)>& f) {
@@ -88,10 +116,7 @@ void ObjectWorld::Awaken(GameObject* root) {
         stack.pop_back();
         go->_live = true;
         for (auto& c : go->_components)
-            if (!c->_live) {
-                c->_live = true;
-                _components.push_back(c.get());
-            }
+            if (!c->_live) Register(c.get());
         for (auto it = go->_transform->_children.rbegin(); it != go->_transform->_children.rend(); ++it)
             stack.push_back((*it)->gameObject());
     }
@@ -101,8 +126,7 @@ void ObjectWorld::Awaken(GameObject* root) {
 void ObjectWorld::AttachComponent(GameObject* object, Component* component) {
     component->_gameObject = object;
     if (!object->_live) return;
-    component->_live = true;
-    _components.push_back(component);
+    Register(component);
     if (object->_activeInHierarchy) {
         component->_awoken = true;
         component->OnCreate();
@@ -233,6 +257,8 @@ void ObjectWorld::DestroyPending() {
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it == list.end()) continue;
             std::erase(_components, c);
+            for (Component::Steps step : kSteps)
+                if (c->_steps & step) std::erase(StepList(step), c);
             std::erase_if(_pendingStart, [&](const Ref<Component>& r) { return r.Id() == c->Id(); });
             list.erase(it);
         }
@@ -240,7 +266,10 @@ void ObjectWorld::DestroyPending() {
     }
     if (!_destroyedSinceCompaction) return;
     _destroyedSinceCompaction = false;
-    std::erase_if(_components, [](Component* c) { return c->IsDestroyed(); });
+    auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(_components, destroyed);
+    for (Component::Steps step : kSteps)
+        std::erase_if(StepList(step), destroyed);
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_live && go->IsDestroyed(); });
 }
 
@@ -269,6 +298,13 @@ void ObjectWorld::MakePersistent(GameObject* object) {
 
 void ObjectWorld::ReplaceLiveComponent(Component* old, Component* fresh) {
     std::replace(_components.begin(), _components.end(), old, fresh);
+    fresh->_liveOrder = old->_liveOrder;
+    auto byOrder = [](const Component* a, const Component* b) { return a->_liveOrder < b->_liveOrder; };
+    for (Component::Steps step : kSteps) {
+        std::vector<Component*>& list = StepList(step);
+        std::erase(list, old);
+        if (fresh->_steps & step) list.insert(std::upper_bound(list.begin(), list.end(), fresh, byOrder), fresh);
+    }
     _scheduler.StopAll(old->Id());
 }
 
@@ -281,6 +317,7 @@ GameObject* ObjectWorld::Clone(const GameObject* original, std::vector<std::pair
     copy->tag = original->tag;
     copy->layer = original->layer;
     copy->_activeSelf = original->_activeSelf;
+    copy->_static = original->_static;
     Transform* t = copy->_transform;
     const Transform* o = original->_transform;
     t->_localPosition = o->_localPosition;

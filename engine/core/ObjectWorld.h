@@ -131,9 +131,10 @@ protected:
 
     // ---- the parts of a frame, for the world to run in its order ------------------------------
     const std::vector<std::shared_ptr<WorldSystem>>& systems() const { return _systems; }
-    /// Calls hook on every started, enabled component of an active object; components that go live
-    /// meanwhile wait for the next frame.
-    void ForEachStarted(void (Component::*hook)());
+    /// Calls the hook of one step (Update, PostUpdate or PhysicsUpdate) on every started, enabled
+    /// component of an active object whose type has that hook; components that go live meanwhile
+    /// wait for the next frame.
+    void RunStep(Component::Steps step);
     /// Calls f on every enabled component of an active object.
     void ForEachActive(const std::function<void(Component*)>& f);
     /// Start of every component that has not started and is enabled on an active object.
@@ -154,6 +155,9 @@ private:
     GameObject* Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map);
     void Link(GameObject* root, Scene* scene, Transform* parent);
     void Awaken(GameObject* root);
+    /// Enters a component in the live list and in the lists of the steps it has hooks for.
+    void Register(Component* c);
+    std::vector<Component*>& StepList(Component::Steps step);
 
     TimeState _time;
     RandomSource _random;
@@ -164,6 +168,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;  // every object of the world, live or detached
     std::vector<Component*> _components;                // live components in the order they went live
+    std::vector<Component*> _updaters;                  // those of them with an Update, in that order
+    std::vector<Component*> _postUpdaters;              // with a PostUpdate
+    std::vector<Component*> _physicsUpdaters;           // with a PhysicsUpdate
+    uint64_t _liveCount = 0;                            // components that went live so far
     std::vector<Ref<Component>> _pendingStart;
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;

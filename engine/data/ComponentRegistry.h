@@ -48,7 +48,7 @@ public:
         ComponentType type;
         type.name = name;
         type.type = typeid(T);
-        type.Create = [] { return std::unique_ptr<Component>(new T()); };
+        type.Create = [] { return std::unique_ptr<Component>(Component::Make<T>()); };
         if constexpr (Reflected<T>) {
             type.fields = &DeclaredOf<T>().fields;
             type.methods = &DeclaredOf<T>().methods;

@@ -124,14 +124,16 @@ GameObject* SceneLoader::BuildObject(const Json& entry, const std::string& at, T
     // Linked at once, so that a failure further down frees it with the rest.
     if (parent) go->transform()->SetParent(parent, false);
     else _roots.push_back(go);
+    // What a file puts below a static object is static unless it says otherwise.
+    if (parent && parent->gameObject()->isStatic()) go->SetStatic(true);
 
     if (instance && entry.contains("name")) ReadMember(entry, "name", go->name, *this);
     path = at + "(" + go->name + ")";
     ReadProperties(go, entry);
     if (instance)
-        CheckMembers(entry, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components", "children"});
+        CheckMembers(entry, {"template", "name", "tag", "layer", "active", "static", "position", "rotation", "scale", "overrides", "components", "children"});
     else
-        CheckMembers(entry, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
+        CheckMembers(entry, {"name", "tag", "layer", "active", "static", "position", "rotation", "scale", "components", "children"});
     if (instance && entry.contains("overrides"))
         ApplyOverrides(entry["overrides"], [go](const std::string& objectPath) -> GameObject* {
             if (objectPath.empty()) return go;
@@ -155,6 +157,11 @@ GameObject* SceneLoader::CopyTemplate(const Json& entry) {
 void SceneLoader::ReadProperties(GameObject* go, const Json& entry) {
     if (entry.contains("tag")) ReadMember(entry, "tag", go->tag, *this);
     if (entry.contains("layer")) ReadMember(entry, "layer", go->layer, *this);
+    if (entry.contains("static")) {
+        bool isStatic = false;
+        ReadMember(entry, "static", isStatic, *this);
+        go->SetStatic(isStatic);  // with the template's objects below it
+    }
     if (entry.contains("active")) {
         bool active = true;
         ReadMember(entry, "active", active, *this);
@@ -246,7 +253,7 @@ void SceneLoader::ApplyOverrides(const Json& overrides, const std::function<Game
         PathScope keyScope(*this, "[\"" + target.key + "\"]");
         const Json& body = *target.body;
         if (!target.type) {
-            CheckMembers(body, {"name", "tag", "layer", "active", "position", "rotation", "scale"});
+            CheckMembers(body, {"name", "tag", "layer", "active", "static", "position", "rotation", "scale"});
             if (body.contains("name")) ReadMember(body, "name", target.object->name, *this);
             ReadProperties(target.object, body);
             continue;

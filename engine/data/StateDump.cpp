@@ -44,6 +44,7 @@ Json DumpObject(const GameObject* go, DumpContext& ctx) {
     out["name"] = go->name;
     out["tag"] = go->tag;
     out["active"] = go->activeSelf();
+    if (go->isStatic()) out["static"] = true;
     Vec3 position = go->transform()->position();
     out["position"] = WriteNumbers(&position[0], 3);
     Vec3 rotation = go->transform()->eulerAngles();

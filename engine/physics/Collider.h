@@ -9,6 +9,10 @@
 // least one side has a non-kinematic rigid body. Callbacks go to every component of the collider's
 // object and, when the body sits on another object, of the body's object too.
 //
+// A collider of a static object (GameObject::isStatic) is placed once, with no rigid body: while the
+// object stays static its moves and shape changes are not looked at, and it makes no pairs with the
+// colliders of other static objects, triggers included.
+//
 // A collider takes part only while it is enabled and its object is active; templates never do.
 #include <string>
 

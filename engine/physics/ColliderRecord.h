@@ -22,6 +22,7 @@ struct ColliderRecord {
     BodyRecord* owner = nullptr;   // the body it belongs to, as of the last sync
     bool placed = false;           // part of a proxy (its own or its body's) as of the last sync
     bool ownProxy = false;         // in a proxy of its own: a static collider or a trigger
+    bool settled = false;          // a static object's, in its fixed proxy: not looked at again while so
     ProxyLayout wanted;              // what its own proxy should be, refilled at each sync
     std::unique_ptr<PhysicsProxy> own;
     Pose lastPose;                 // where its own proxy was last put

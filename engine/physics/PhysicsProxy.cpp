@@ -101,6 +101,7 @@ bool PhysicsProxy::MayTouch(const PhysicsProxy& a, const PhysicsProxy& b, const 
     if (p.owner && p.owner == q.owner) return false;
     if (!p.detectCollisions || !q.detectCollisions) return false;
     if (!layers.Collides(p.layer, q.layer)) return false;
+    if (p.fixed && q.fixed) return false;
     if (a.isTrigger() || b.isTrigger()) return true;
     return p.kind == ProxyKind::Dynamic || q.kind == ProxyKind::Dynamic;
 }

@@ -34,6 +34,7 @@ struct ProxyLayout {
     float mass = 0;               // kilograms, dynamic proxies only
     int layer = 0;
     bool detectCollisions = true;
+    bool fixed = false;             // a collider of a static object: it never moves
     uint32_t filterGeneration = 0;  // bumped when the layer matrix changes, so pairs are filtered again
     std::vector<ProxyPart> parts;
     bool operator==(const ProxyLayout&) const = default;
@@ -63,7 +64,8 @@ public:
     /// velocity from the move.
     void MoveTo(const Pose& pose);
 
-    /// Whether two proxies may touch at all (same body, collision detection, layers, kinds).
+    /// Whether two proxies may touch at all (same body, collision detection, layers, kinds; two
+    /// fixed ones never do).
     static bool MayTouch(const PhysicsProxy& a, const PhysicsProxy& b, const LayerMatrix& layers);
     bool isTrigger() const { return _layout.kind == ProxyKind::Trigger; }
 

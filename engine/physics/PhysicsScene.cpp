@@ -158,6 +158,10 @@ void PhysicsScene::SyncColliders() {
     for (auto& entry : _colliders) {
         ColliderRecord& record = *entry;
         const Collider* collider = record.collider;
+        if (record.settled) {
+            if (collider && collider->gameObject()->isStatic() && collider->IsActiveAndEnabled()) continue;
+            record.settled = false;
+        }
         BodyRecord* owner = nullptr;
         bool in = collider && collider->IsActiveAndEnabled();
         if (in)
@@ -188,6 +192,7 @@ void PhysicsScene::SyncColliders() {
         layout.owner = owner;
         layout.layer = transform.gameObject()->layer;
         layout.detectCollisions = !owner || owner->rigidbody->detectCollisions;
+        layout.fixed = !owner && transform.gameObject()->isStatic();
         layout.filterGeneration = _filterGeneration;
         layout.parts.clear();
         layout.parts.push_back(part);
@@ -215,6 +220,7 @@ void PhysicsScene::SyncBodies() {
 void PhysicsScene::SyncOwnProxies() {
     for (auto& entry : _colliders) {
         ColliderRecord& record = *entry;
+        if (record.settled) continue;
         if (!record.placed || !record.ownProxy) {
             record.own.reset();
             continue;
@@ -224,6 +230,7 @@ void PhysicsScene::SyncOwnProxies() {
             record.own.reset();
             record.own = std::make_unique<PhysicsProxy>(_dynamics, record.wanted, pose);
             record.lastPose = pose;
+            record.settled = record.wanted.fixed;
             continue;
         }
         if (pose == record.lastPose) continue;

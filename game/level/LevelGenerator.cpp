@@ -113,6 +113,8 @@ engine::Transform* LevelGenerator::SpawnTemplate() {
     if (!original) return nullptr;
     engine::Transform* tile = gameObject()->world().Instantiate(original, templateContainer.Get())->transform();
     _tileSpots.clear();
+    // A laid tile never moves after it is placed: it and its scenery are static; what is put on it is not.
+    tile->gameObject()->SetStatic(true);
 
     switch (_levelGeneratorDirection) {
         case Dir::Forward: SpawnStraightRoad(tile); break;

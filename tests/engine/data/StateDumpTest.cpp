@@ -30,7 +30,7 @@ class Unlisted : public Component {};
 
 const char* const kScene = R"({"name": "Demo", "objects": [
   {"name": "Root", "position": [1, 0, 0], "rotation": [0, 90, 0], "components": [{"type": "TestTarget", "hits": 3}],
-   "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [0, 2, 0],
+   "children": [{"name": "Child", "tag": "Hand", "active": false, "static": true, "position": [0, 2, 0],
                  "components": [{"type": "TestDumpLink", "enabled": false, "object": "Root", "transform": "Root/Child",
                                  "component": "Root:TestTarget", "gone": "Gone", "original": {"template": "templates/T"}}]}]},
   {"name": "Gone"}]})";
@@ -61,7 +61,7 @@ TEST_F(StateDump, TheDumpListsScenesObjectsWorldPosesEnabledFlagsAndReflectedFie
       {"name": "Demo", "buildIndex": 0, "active": true, "objects": [
         {"name": "Root", "tag": "Untagged", "active": true, "position": [1, 0, 0], "rotation": [0, 90, 0],
          "components": [{"type": "TestTarget", "enabled": true, "hits": 3}, {"type": "unregistered", "enabled": true}],
-         "children": [{"name": "Child", "tag": "Hand", "active": false, "position": [1, 2, 0], "rotation": [0, 90, 0],
+         "children": [{"name": "Child", "tag": "Hand", "active": false, "static": true, "position": [1, 2, 0], "rotation": [0, 90, 0],
                        "components": [{"type": "TestDumpLink", "enabled": false, "object": "Root", "transform": "Root/Child",
                                        "component": "Root:TestTarget", "gone": null,
                                        "original": {"template": "templates/T"}, "scale": 0.5}],

@@ -114,6 +114,29 @@ TEST_F(Templates, InstancesInASceneTakeOverridesExtraComponentsAndChildren) {
     EXPECT_EQ(watcher->targetObject.Get(), Child(tile1, "Extra"));
 }
 
+TEST_F(Templates, TheStaticMemberReachesEveryObjectBelowItInTheFileOrTheTemplate) {
+    Scene* scene = LoadScene(R"({"objects": [
+      {"name": "Street", "static": true, "children": [{"name": "House", "children": [{"name": "Door"}]}]},
+      {"template": "templates/Tile", "static": true, "overrides": {"Arm/Hand": {"static": false}},
+       "children": [{"name": "Extra"}]},
+      {"template": "templates/Tile", "overrides": {"Arm": {"static": true}}}
+    ]})");
+    ASSERT_EQ(scene->rootCount(), 3);
+    GameObject* street = scene->rootObjects()[0];
+    GameObject* tile = scene->rootObjects()[1];
+    GameObject* plain = scene->rootObjects()[2];
+    EXPECT_TRUE(street->isStatic());
+    EXPECT_TRUE(Child(street, "House/Door")->isStatic());
+    EXPECT_TRUE(tile->isStatic());
+    EXPECT_TRUE(Child(tile, "Arm")->isStatic());
+    EXPECT_TRUE(Child(tile, "Extra")->isStatic());
+    EXPECT_FALSE(Child(tile, "Arm/Hand")->isStatic());  // the override is read after the instance's own member
+    EXPECT_FALSE(plain->isStatic());
+    EXPECT_TRUE(Child(plain, "Arm")->isStatic());
+    EXPECT_TRUE(Child(plain, "Arm/Hand")->isStatic());
+    EXPECT_FALSE(world.resources().Template("templates/Tile")->isStatic());
+}
+
 TEST_F(Templates, TemplatesNestAndATemplateRootMayItselfBeAnInstance) {
     content.Write("templates/Row.json", R"({"name": "Row",
       "components": [{"type": "TestMover", "targetComponent": "Row/Right/Arm:TestTarget"}],

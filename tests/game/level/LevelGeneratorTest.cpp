@@ -98,7 +98,7 @@ struct ObstacleCase {
 
 class ObstaclePlacement : public RoadFixture, public ::testing::WithParamInterface<ObstacleCase> {};
 
-TEST_P(ObstaclePlacement, ForwardPositionsFollowTheCountAndTheFirstTileDrawsEverySign) {
+TEST_P(ObstaclePlacement, ForwardPositionsFollowTheCountTheFirstTileDrawsEverySignAndOnlyTilesAreStatic) {
     const ObstacleCase& c = GetParam();
     // x and z are drawn from one-value ranges (5 and 2), so only the signs are left to chance.
     WriteConfig(R"("minTemplatesToTurn": 2, "maxTemplatesToTurn": 4, "minOffsetX": 5, "maxOffsetX": 5, "minOffsetZ": 2, "maxOffsetZ": 2)",
@@ -116,11 +116,13 @@ TEST_P(ObstaclePlacement, ForwardPositionsFollowTheCountAndTheFirstTileDrawsEver
     for (size_t t = 0; t < tiles.size(); ++t) {
         std::vector<engine::Transform*> obstacles = tiles[t]->children();
         ASSERT_EQ(obstacles.size(), static_cast<size_t>(c.perBlock)) << "tile " << t;
+        EXPECT_TRUE(tiles[t]->gameObject()->isStatic()) << "tile " << t;
         for (size_t i = 0; i < obstacles.size(); ++i) {
             SCOPED_TRACE("tile " + std::to_string(t) + ", obstacle " + std::to_string(i));
             const Vec3 p = obstacles[i]->localPosition();
             auto* obstacle = obstacles[i]->GetComponent<Sources::Obstacle>();
             kinds.insert(obstacles[i]->gameObject()->name);
+            EXPECT_FALSE(obstacles[i]->gameObject()->isStatic());
             EXPECT_FLOAT_EQ(std::abs(p.x), 5);
             EXPECT_FLOAT_EQ(p.y, 0.75f);  // the template's own height
             EXPECT_EQ(obstacle->GetAroundState(), p.x < 0 ? EGetAroundState::Left : EGetAroundState::Right);

@@ -85,7 +85,7 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     _seeThrough.clear();
     CollectRims(world);
     for (Renderer* renderer : world.FindAll<Renderer>()) {
-        if (!renderer->enabled()) continue;
+        if (!renderer->enabled() || _static.Take(*renderer)) continue;
         const Mesh* mesh = renderer->GetMesh();
         if (!mesh || mesh->indices.empty()) continue;
         glm::mat4 matrix = renderer->MeshToWorldMatrix();
@@ -95,10 +95,12 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
             continue;
         }
         auto rim = _rims.find(renderer);
-        Queued item{renderer, mesh, matrix, glm::distance(bounds.Center(), _cameraPosition),
-                    rim == _rims.end() ? Vec4(0, 0, 0, 1) : rim->second, 0};
-        (renderer->material.color.a < 1 ? _seeThrough : _solid).push_back(item);
+        Queue(*mesh, renderer->material, matrix, bounds, rim == _rims.end() ? Vec4(0, 0, 0, 1) : rim->second);
     }
+    stats.meshesCulled += _static.Collect(frustum, [this](Renderer& renderer, const Mesh& mesh, const glm::mat4& matrix, const Bounds& bounds) {
+        auto rim = _rims.find(&renderer);
+        Queue(mesh, renderer.material, matrix, bounds, rim == _rims.end() ? Vec4(0, 0, 0, 1) : rim->second);
+    });
     // Solid ones: the instances of one mesh and texture together, those of the mesh nearest to the
     // camera first, each near to far, so that hidden surfaces mostly fail the depth test before
     // they are shaded. See-through ones: far to near, as they blend.
@@ -110,7 +112,7 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     _instances.Clear();
     for (const std::vector<Queued>* queue : {&_solid, &_seeThrough})
         for (const Queued& item : *queue)
-            _instances.Add(item.matrix, NormalMatrix(glm::mat3(item.matrix)), item.renderer->material, item.rim);
+            _instances.Add(item.matrix, NormalMatrix(glm::mat3(item.matrix)), *item.material, item.rim);
     _instances.Upload();
 
     _frame.Upload(FrameUniforms::Block{_viewProjection, Vec4(_cameraPosition, 1), Vec4(forward, 0), Vec4(environment.lightDirection, 0),
@@ -136,7 +138,12 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     glDepthMask(GL_TRUE);
 }
 
-SceneRenderer::Key SceneRenderer::GroupKey(const Queued& item) { return Key{item.mesh->Id(), item.renderer->material.texture}; }
+void SceneRenderer::Queue(const Mesh& mesh, const Material& material, const glm::mat4& matrix, const Bounds& bounds, Vec4 rim) {
+    Queued item{&mesh, &material, matrix, glm::distance(bounds.Center(), _cameraPosition), rim, 0};
+    (material.color.a < 1 ? _seeThrough : _solid).push_back(item);
+}
+
+SceneRenderer::Key SceneRenderer::GroupKey(const Queued& item) { return Key{item.mesh->Id(), item.material->texture}; }
 
 void SceneRenderer::DrawRuns(const std::vector<Queued>& queue, size_t firstInstance, int frame, RenderStats& stats) {
     for (size_t first = 0; first < queue.size();) {

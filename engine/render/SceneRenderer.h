@@ -1,8 +1,9 @@
 #pragma once
 // SceneRenderer: draws the 3D view of one camera: the lit meshes in view (solid ones first, near to
 // far, then see-through ones far to near; with the rim of a RimLight on them or an ancestor), the
-// blob shadows, and the particles as quads facing the camera. Meshes drawn with the same mesh and
-// texture are drawn together, in one instanced draw call (MeshInstances).
+// blob shadows, and the particles as quads facing the camera. Static objects' renderers are culled
+// by static tree, with what they need worked out once (StaticBatches); meshes drawn with the same
+// mesh and texture are drawn together, in one instanced draw call (MeshInstances).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include "engine/render/MeshInstances.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StaticBatches.h"
 
 namespace engine {
 
@@ -39,8 +41,8 @@ public:
 private:
     struct Environment;
     struct Queued {
-        Renderer* renderer;
         const Mesh* mesh;
+        const Material* material;
         glm::mat4 matrix;
         float distance;  // from the camera to the box's centre, for the drawing order
         Vec4 rim;        // colour × intensity, power
@@ -56,6 +58,8 @@ private:
         size_t operator()(const Key& key) const { return std::hash<uint64_t>()(key.mesh) ^ std::hash<std::string>()(key.texture); }
     };
     static Key GroupKey(const Queued& item);
+    /// Queues a mesh in view for drawing (solid or see-through by its material).
+    void Queue(const Mesh& mesh, const Material& material, const glm::mat4& matrix, const Bounds& bounds, Vec4 rim);
     /// Draws each run of queued meshes with one key in a single instanced call; the queue's
     /// instances start at firstInstance.
     void DrawRuns(const std::vector<Queued>& queue, size_t firstInstance, int frame, RenderStats& stats);
@@ -70,6 +74,7 @@ private:
     ShaderProgram _textured;  // and with one
     FrameUniforms _frame;
     MeshInstances _instances;
+    StaticBatches _static;
     GpuMeshCache& _meshes;
     TextureCache& _textures;
     TriangleBatch& _batch;

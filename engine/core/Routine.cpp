@@ -22,6 +22,11 @@ void SetWait(Routine::Handle h, WaitKind kind) {
     run.frame = run.scheduler->Clock().frameCount;
     run.condition = nullptr;
 }
+
+void WaitForCondition(Routine::Handle h, std::function<bool()> condition) {
+    SetWait(h, WaitKind::Condition);
+    RunOf(h).condition = std::move(condition);
+}
 } // namespace
 
 Routine Routine::promise_type::get_return_object() {
@@ -95,17 +100,14 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
     if (run.scheduler->InEndOfFrame()) run.frame += 1;
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-    SetWait(h, WaitKind::Condition);
-    RunOf(h).condition = condition;
-}
+void WaitUntil::await_suspend(Routine::Handle h) const { WaitForCondition(h, condition); }
 
 std::coroutine_handle<> RoutineAwaiter::await_suspend(Routine::Handle parent) {
     Routine::promise_type& child_promise = child._frame->handle.promise();
     if (child_promise.started) {
         // Already running on its own: wait for it like for a condition.
         Routine watched = child;
-        WaitUntil([watched] { return watched.IsDone(); }).await_suspend(parent);
+        WaitForCondition(parent, [watched] { return watched.IsDone(); });
         return std::noop_coroutine();
     }
     child_promise.started = true;
@@ -118,7 +120,7 @@ bool AsyncAwaiter::await_ready() const { return !operation || operation->IsDone(
 
 void AsyncAwaiter::await_suspend(Routine::Handle h) const {
     std::shared_ptr<AsyncOperation> op = operation;
-    WaitUntil([op] { return op->IsDone(); }).await_suspend(h);
+    WaitForCondition(h, [op] { return op->IsDone(); });
 }
 
 AsyncAwaiter operator co_await(std::shared_ptr<AsyncOperation> operation) { return AsyncAwaiter{std::move(operation)}; }

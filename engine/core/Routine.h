@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -114,17 +115,32 @@ struct WaitRealSeconds : WaitBase {
 struct WaitEndOfFrame : WaitBase {
     void await_suspend(Routine::Handle h) const;
 };
+/// A condition WaitUntil takes: a named one, or a temporary that holds nothing to destroy (a lambda
+/// capturing by reference, `this` or plain values). g++ 12 destroys a lambda made inside a co_await
+/// expression twice once the routine has waited there, releasing what it captured once too often;
+/// a condition that holds a shared_ptr, a string or a function is named first:
+/// `auto done = [op] { return op->IsDone(); }; co_await WaitUntil(done);`.
+template <class F>
+concept WaitCondition = std::is_invocable_r_v<bool, F&> &&
+                        (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
 /// Resumes as soon as the condition holds: checked when awaited, then once per frame.
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+        requires WaitCondition<F>
+    explicit WaitUntil(F&& c) : condition(std::forward<F>(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 /// Resumes as soon as the condition stops holding.
-inline WaitUntil WaitWhile(std::function<bool()> c) {
-    return WaitUntil([c = std::move(c)] { return !c(); });
+template <class F>
+    requires WaitCondition<F>
+WaitUntil WaitWhile(F&& c) {
+    std::function<bool()> holds(std::forward<F>(c));
+    auto released = [holds = std::move(holds)] { return !holds(); };
+    return WaitUntil(released);
 }
 
 /// Awaiting a Routine runs it nested: it starts at once and the parent resumes when it ends.

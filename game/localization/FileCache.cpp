@@ -52,9 +52,8 @@ engine::Routine FileCache::FileHandler::Download(std::shared_ptr<FileHandler> se
     self->_download = download;
     self->_attempt += 1;
     engine::Log::Info("Loading: {}", self->_uri.Absolute());
-    // A named awaiter: g++ 12 destroys a temporary one twice when the routine is stopped while it waits.
-    engine::WaitUntil finished([download] { return download->Done(); });
-    co_await finished;
+    auto finished = [download] { return download->Done(); };  // named: it holds a shared_ptr (see WaitCondition)
+    co_await engine::WaitUntil(finished);
     self->_download.reset();
     self->_loadDelay = 0;
     if (!download->Error().empty()) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/app/Time.h"
 #include "engine/app/World.h"
@@ -154,6 +155,42 @@ TEST(Routines, StopOneStopAllAndDestroyingTheOwner) {
     }
     world.Frames(3);
     EXPECT_EQ(c, 1);
+}
+
+// Waits on a condition that holds a share of `token`: named, as WaitUntil asks of a condition
+// that holds something to destroy.
+Routine UntilTokenSet(std::shared_ptr<int> token) {
+    auto set = [token] { return *token != 0; };
+    co_await WaitUntil(set);
+}
+
+TEST(Routines, AConditionThatHoldsAShareReleasesItOnceWhetherTheWaitEndsOrTheRoutineIsStopped) {
+    TestWorld world;
+    RoutineHost finishing(world.scheduler());
+    auto token = std::make_shared<int>(0);
+    {
+        Routine waiting = finishing.StartRoutine(UntilTokenSet(token));
+        RoutineHost stopped(world.scheduler());
+        stopped.StartRoutine(UntilTokenSet(token));
+        world.Frames(1);
+        stopped.StopAllRoutines();
+        world.Frames(1);
+        *token = 1;
+        world.Frames(1);
+        EXPECT_TRUE(waiting.IsDone());
+    }
+    world.Frames(1);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(Routines, WaitUntilTakesATemporaryConditionOnlyWhenItHoldsNothingToDestroy) {
+    auto holdsAShare = [token = std::make_shared<int>(1)] { return *token != 0; };
+    int frame = 0;
+    auto byReference = [&frame] { return frame > 3; };
+    EXPECT_FALSE((std::is_constructible_v<WaitUntil, decltype(holdsAShare)>));  // a temporary: g++ 12 destroys it twice
+    EXPECT_TRUE((std::is_constructible_v<WaitUntil, decltype(holdsAShare)&>));
+    EXPECT_TRUE((std::is_constructible_v<WaitUntil, decltype(byReference)>));
+    EXPECT_FALSE((std::is_constructible_v<WaitUntil, decltype([] {})>)) << "not a condition";
 }
 
 TEST(Routines, AStoppedRoutineIsNotRestartedAndAFinishedOneIsNotRunAgain) {

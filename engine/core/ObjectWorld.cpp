@@ -19,6 +19,7 @@ void ObjectWorld::TearDown() {
     _components.clear();
     for (Component::Steps step : kSteps)
         StepList(step).clear();
+    _typeIndices.clear();
     _objects.clear();
 }
 
@@ -46,11 +47,24 @@ std::vector<Component*>& ObjectWorld::StepList(Component::Steps step) {
 }
 
 void ObjectWorld::Register(Component* c) {
+    TouchHierarchy();
     c->_live = true;
     c->_liveOrder = ++_liveCount;
     _components.push_back(c);
     for (Component::Steps step : kSteps)
         if (c->_steps & step) StepList(step).push_back(c);
+    for (auto& [key, index] : _typeIndices)
+        if (void* asType = index.cast(c)) index.members.push_back({c, asType});
+}
+
+const std::vector<ObjectWorld::TypedComponent>& ObjectWorld::IndexOf(const void* key, void* (*cast)(Component*)) const {
+    auto found = _typeIndices.find(key);
+    if (found != _typeIndices.end()) return found->second.members;
+    TypeIndex& index = _typeIndices[key];
+    index.cast = cast;
+    for (Component* c : _components)
+        if (void* asType = cast(c)) index.members.push_back({c, asType});
+    return index.members;
 }
 
 void ObjectWorld::ForEachActive(const std::function<void(Component*)>& f) {
@@ -98,6 +112,7 @@ void ObjectWorld::GoLive(const std::vector<GameObject*>& roots, Scene* scene) {
 }
 
 void ObjectWorld::Link(GameObject* root, Scene* scene, Transform* parent) {
+    TouchHierarchy();
     if (parent) {
         root->_transform->_parent = parent;
         parent->_children.push_back(root->_transform);
@@ -124,6 +139,7 @@ void ObjectWorld::Awaken(GameObject* root) {
 }
 
 void ObjectWorld::AttachComponent(GameObject* object, Component* component) {
+    TouchHierarchy();
     component->_gameObject = object;
     if (!object->_live) return;
     Register(component);
@@ -202,6 +218,7 @@ void ObjectWorld::MarkDestroyed(GameObject* go) {
 
 void ObjectWorld::Destroy(Object* object) {
     if (!object || object->IsDestroyed()) return;
+    TouchHierarchy();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (!go->_live) {
             Log::Warning("Destroy of template '{}' ignored", go->name);
@@ -244,6 +261,7 @@ void ObjectWorld::Unlink(GameObject* go) {
 }
 
 void ObjectWorld::DestroyPending() {
+    if (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) TouchHierarchy();
     // Callbacks may destroy more; repeat until nothing is left (bounded, in case of a cycle).
     for (int round = 0; round < 16 && (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()); ++round) {
         std::vector<GameObject*> objects;
@@ -259,6 +277,8 @@ void ObjectWorld::DestroyPending() {
             std::erase(_components, c);
             for (Component::Steps step : kSteps)
                 if (c->_steps & step) std::erase(StepList(step), c);
+            for (auto& [key, index] : _typeIndices)
+                std::erase_if(index.members, [c](const TypedComponent& entry) { return entry.component == c; });
             std::erase_if(_pendingStart, [&](const Ref<Component>& r) { return r.Id() == c->Id(); });
             list.erase(it);
         }
@@ -270,6 +290,8 @@ void ObjectWorld::DestroyPending() {
     std::erase_if(_components, destroyed);
     for (Component::Steps step : kSteps)
         std::erase_if(StepList(step), destroyed);
+    for (auto& [key, index] : _typeIndices)
+        std::erase_if(index.members, [](const TypedComponent& entry) { return entry.component->IsDestroyed(); });
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_live && go->IsDestroyed(); });
 }
 
@@ -297,6 +319,7 @@ void ObjectWorld::MakePersistent(GameObject* object) {
 }
 
 void ObjectWorld::ReplaceLiveComponent(Component* old, Component* fresh) {
+    TouchHierarchy();
     std::replace(_components.begin(), _components.end(), old, fresh);
     fresh->_liveOrder = old->_liveOrder;
     auto byOrder = [](const Component* a, const Component* b) { return a->_liveOrder < b->_liveOrder; };
@@ -304,6 +327,14 @@ void ObjectWorld::ReplaceLiveComponent(Component* old, Component* fresh) {
         std::vector<Component*>& list = StepList(step);
         std::erase(list, old);
         if (fresh->_steps & step) list.insert(std::upper_bound(list.begin(), list.end(), fresh, byOrder), fresh);
+    }
+    for (auto& [key, index] : _typeIndices) {
+        std::erase_if(index.members, [old](const TypedComponent& entry) { return entry.component == old; });
+        if (void* asType = index.cast(fresh)) {
+            auto at = std::upper_bound(index.members.begin(), index.members.end(), fresh->_liveOrder,
+                                       [](uint64_t order, const TypedComponent& entry) { return order < entry.component->_liveOrder; });
+            index.members.insert(at, {fresh, asType});
+        }
     }
     _scheduler.StopAll(old->Id());
 }

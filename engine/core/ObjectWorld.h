@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Errors.h"
@@ -87,17 +88,17 @@ public:
     /// The first live component of type T (in creation order) on an active object.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (Component* c : _components)
-            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
-                if (T* t = dynamic_cast<T*>(c)) return t;
+        for (const TypedComponent& entry : Index<T>())
+            if (!entry.component->IsDestroyed() && (includeInactive || entry.component->gameObject()->activeInTree()))
+                return static_cast<T*>(entry.asType);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : _components)
-            if (!c->IsDestroyed() && (includeInactive || c->gameObject()->activeInTree()))
-                if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (const TypedComponent& entry : Index<T>())
+            if (!entry.component->IsDestroyed() && (includeInactive || entry.component->gameObject()->activeInTree()))
+                out.push_back(static_cast<T*>(entry.asType));
         return out;
     }
     /// Every live object in creation order (including inactive and persistent ones).
@@ -115,7 +116,12 @@ public:
     /// Destroys every root object of the scene and removes it from the loaded scenes.
     void RemoveScene(Scene* scene);
 
+    /// Changes whenever an object joins or leaves a parent or a component is added or destroyed, so
+    /// that what is found by walking the hierarchy (a collider's rigid body) can be kept until then.
+    uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+
     // ---- internal: used by GameObject, Component, Transform ------------------------------------
+    void TouchHierarchy() { ++_hierarchyVersion; }
     void RefreshActive(GameObject* object);
     void AttachComponent(GameObject* object, Component* component);
     void SetComponentEnabled(Component* component, bool enabled);
@@ -145,6 +151,27 @@ protected:
     void TearDown();
 
 private:
+    /// A live component that is a T, with its address as a T.
+    struct TypedComponent {
+        Component* component;
+        void* asType;
+    };
+    /// The live components of one type asked for by FindFirst or FindAll, kept up to date from the
+    /// first ask on, so that finding them walks only them.
+    struct TypeIndex {
+        void* (*cast)(Component*);  // the component as a T, or nullptr
+        std::vector<TypedComponent> members;  // in the order they went live
+    };
+    template <class T>
+    struct TypeKey {
+        static constexpr char key = 0;
+    };
+    template <class T>
+    const std::vector<TypedComponent>& Index() const {
+        return IndexOf(&TypeKey<T>::key, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    }
+    const std::vector<TypedComponent>& IndexOf(const void* key, void* (*cast)(Component*)) const;
+
     void Propagate(GameObject* object, bool parentActive);
     void Enable(Component* c);
     void Disable(Component* c);
@@ -172,6 +199,8 @@ private:
     std::vector<Component*> _postUpdaters;              // with a PostUpdate
     std::vector<Component*> _physicsUpdaters;           // with a PhysicsUpdate
     uint64_t _liveCount = 0;                            // components that went live so far
+    uint64_t _hierarchyVersion = 1;
+    mutable std::unordered_map<const void*, TypeIndex> _typeIndices;  // by type asked for
     std::vector<Ref<Component>> _pendingStart;
     std::vector<GameObject*> _pendingDestroyObjects;
     std::vector<Component*> _pendingDestroyComponents;

@@ -111,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
     }
+    go->world().TouchHierarchy();
     if (go->IsLive()) go->world().RefreshActive(go);
 }
 

@@ -13,9 +13,12 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = transform(); t; t = t->parent())
-        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>()) return body;
-    return nullptr;
+    const uint64_t version = gameObject()->world().hierarchyVersion();
+    if (version == _bodyVersion) return _body;
+    _body = nullptr;
+    for (const Transform* t = transform(); t && !_body; t = t->parent()) _body = t->gameObject()->GetComponent<Rigidbody>();
+    _bodyVersion = version;
+    return _body;
 }
 
 void Collider::OnEnable() {

@@ -37,7 +37,7 @@ public:
     static void Reflect(Fields<Collider>& f) { f("isTrigger", &Collider::isTrigger)("center", &Collider::center); }
 
     /// The rigid body this collider belongs to: the one on its object or on the nearest ancestor that
-    /// has one; nullptr for a static collider.
+    /// has one; nullptr for a static collider. Looked up again only after the hierarchy changed.
     Rigidbody* attachedRigidbody() const;
     /// The shape in world units for an object of this lossy scale (absolute values).
     virtual ColliderShape ScaledShape(Vec3 scale) const = 0;
@@ -54,6 +54,8 @@ private:
     friend class PhysicsScene;
     PhysicsScene* _scene = nullptr;
     ColliderRecord* _record = nullptr;
+    mutable Rigidbody* _body = nullptr;
+    mutable uint64_t _bodyVersion = 0;  // the world's hierarchy version _body was found at
 };
 
 } // namespace engine

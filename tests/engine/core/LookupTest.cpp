@@ -56,6 +56,25 @@ TEST(Lookups, FindObjectOfTypeGivesTheFirstLiveActiveOneInCreationOrder) {
     EXPECT_EQ(world.FindAll<Marker>(true).size(), 1u);
 }
 
+TEST(Lookups, FindAllKeepsUpWithWhatGoesLiveAndWhatIsFreedAfterTheFirstAsk) {
+    TestWorld world;
+    auto* a = world.CreateObject("A")->AddComponent<Implementer>();
+    EXPECT_EQ(world.FindAll<Interface>().size(), 1u);
+    EXPECT_TRUE(world.FindAll<Marker>().empty());
+
+    GameObject* b = world.CreateObject("B");
+    auto* marker = b->AddComponent<Marker>();
+    auto* later = b->AddComponent<Implementer>();
+    auto* another = world.CreateObject("C")->AddComponent<Marker>();
+    EXPECT_EQ(world.FindAll<Interface>(), (std::vector<Interface*>{a, later}));
+    EXPECT_EQ(world.FindAll<Marker>(), (std::vector<Marker*>{marker, another}));
+
+    world.Destroy(marker);
+    world.Frames(1);  // freed
+    EXPECT_EQ(world.FindAll<Marker>(), (std::vector<Marker*>{another}));
+    EXPECT_EQ(world.FindFirst<Interface>(), static_cast<Interface*>(a));
+}
+
 TEST(Lookups, PersistentObjectsLiveInTheirOwnSceneAndAreStillFound) {
     TestWorld world;
     GameObject* keep = world.CreateObject("[Keep]");

@@ -126,6 +126,23 @@ TEST_F(PhysicsTest, AKinematicChildMadeDynamicAfterLeavingItsParentFallsFromWher
     EXPECT_EQ(holder->transform()->position(), Vec3(-5, 10, 0));
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheBodyAboveItWhereverItIsMovedInTheHierarchy) {
+    GameObject* first = Object("First", Vec3(0, 10, 0));
+    Rigidbody* firstBody = AddBody(first);
+    GameObject* second = Object("Second", Vec3(5, 10, 0));
+    Rigidbody* secondBody = AddBody(second, true);
+    GameObject* part = Object("Part", Vec3(0), first);
+    Collider* box = AddBox(part, Vec3(0.5f));
+    EXPECT_EQ(box->attachedRigidbody(), firstBody);
+    world.Frames(1);
+    part->transform()->SetParent(second->transform());
+    EXPECT_EQ(box->attachedRigidbody(), secondBody);
+    part->transform()->SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    Rigidbody* own = AddBody(part);
+    EXPECT_EQ(box->attachedRigidbody(), own);
+}
+
 TEST_F(PhysicsTest, DestroyingTheRigidbodyLeavesItsColliderStaticWhereTheBodyWas) {
     GameObject* crate = Object("Crate", Vec3(0, 10, 0));
     Rigidbody* body = AddBody(crate);

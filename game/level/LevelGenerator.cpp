@@ -129,6 +129,11 @@ engine::Transform* LevelGenerator::SpawnTemplate() {
 
     ++_sectionCount;
     tile->gameObject()->SetActive(true);
+    _awakeTiles.emplace_back(tile->gameObject());
+    if (_awakeTiles.size() > 2 * static_cast<size_t>(std::max(initTemplates, 1))) {
+        if (engine::GameObject* behind = _awakeTiles.front().Get()) behind->SetActive(false);
+        _awakeTiles.pop_front();
+    }
     _prevLevelGeneratorDirection = _levelGeneratorDirection;
     ScheduleDirection();
     return tile;

@@ -14,10 +14,15 @@
 // With only one tile template, or several of the same name, no different template can follow the
 // last one: it is reused for consecutive tiles, and a warning is logged once.
 //
+// Every laid tile stays in the scene, but a tile far behind sleeps: once twice `initTemplates` newer
+// tiles have been laid after it (the player has left it about `initTemplates` tiles behind, out of
+// sight), it is deactivated with everything on it, so that the road behind costs nothing per frame.
+//
 // The props that stand on a tile (obstacles, safe, policeman, weapon) keep `propSpacing` from each
 // other on the ground: a sideways or forward offset left to chance is drawn again, from the same
 // range, while it lands too close to a prop already on the tile. The bystander is not counted: he
 // walks his lane across the tile.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +121,8 @@ private:
     bool _warnedOneTemplateName = false;
     /// Ground spots (tile-local x, z) of the props standing on the tile being laid.
     std::vector<engine::Vec2> _tileSpots;
+    /// The laid tiles that are not asleep yet, oldest first.
+    std::deque<engine::Ref<engine::GameObject>> _awakeTiles;
 };
 
 } // namespace Sources

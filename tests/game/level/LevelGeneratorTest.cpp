@@ -230,6 +230,22 @@ INSTANTIATE_TEST_SUITE_P(Rows, PropSpacing,
                                            SpacingCase{"NoSpacing", 4, true, 0}),
                          [](const ::testing::TestParamInfo<SpacingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RoadFixture, ATileSleepsWithWhatStandsOnItOnceTwiceInitTemplatesNewerTilesAreLaidButStaysInTheScene) {
+    WriteConfig(R"("minTemplatesToTurn": 2, "maxTemplatesToTurn": 4, "minOffsetX": 5, "maxOffsetX": 5, "minOffsetZ": 2, "maxOffsetZ": 2)",
+                R"("obstaclesPerBlock": 1, "notDestroyableTemplates": [{"template": "templates/Cone"}])");
+    WriteTemplate("A", "A");
+    WriteTemplate("B", "B");
+    WriteTemplate("Cone", "Cone", R"("components": [{"type": "Obstacle"}])");
+    MakeWorld(3);
+    Sources::LevelGenerator* generator = MakeGenerator({"templates/A", "templates/B"}, 2);
+    for (int i = 0; i < 3; ++i) generator->AddTemplate();
+    std::vector<engine::Transform*> tiles = Tiles();
+    ASSERT_EQ(tiles.size(), 5u);
+    EXPECT_FALSE(tiles[0]->gameObject()->activeSelf()) << "four newer tiles";
+    EXPECT_FALSE(tiles[0]->GetChild(0)->gameObject()->activeInTree()) << "its obstacle sleeps with it";
+    for (size_t i = 1; i < tiles.size(); ++i) EXPECT_TRUE(tiles[i]->gameObject()->activeSelf()) << "tile " << i;
+}
+
 TEST_F(RoadFixture, ConsecutiveTilesNeverShareATemplateName) {
     WriteConfig(R"("minTemplatesToTurn": 1, "maxTemplatesToTurn": 3)", R"("obstaclesPerBlock": 0)");
     WriteTemplate("A", "A");

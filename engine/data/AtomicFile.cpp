@@ -54,15 +54,6 @@ bool WriteAll(int fd, const std::string& text) {
     return ::fsync(fd) == 0;
 }
 
-/// Flushes the folder's entries (a rename or link inside it) to disk.
-bool SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 /// A flushed temporary file beside path holding text; its name, or empty with errno set.
 std::string WriteTemporary(const std::string& path, const std::string& text) {
     std::string temp = path + kTemporaryInfix + std::string(kUniqueLength, 'X');
@@ -91,6 +82,14 @@ bool IsUniqueSuffix(const std::string& text) {
 }
 
 } // namespace
+
+bool SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
     // Non-blocking, so that a pipe planted in a file's place cannot hang the open.

@@ -15,6 +15,9 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 /// Replaces the file's content atomically, creating missing folders. Returns false and sets error
 /// (naming the file) when the write fails; the previous file is then untouched.
 bool WriteTextFileAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+/// Flushes the folder's entries (a rename or a link made inside it) to disk; false with errno set
+/// when the folder cannot be opened or flushed.
+bool SyncFolder(const std::string& folder);
 /// Sets what runs after every atomic write that succeeded: a backend whose files live in memory
 /// persists them from there (the browser's storage). None by default; an empty hook removes it.
 void SetAtomicWriteHook(std::function<void()> hook);

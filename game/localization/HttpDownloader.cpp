@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/base/Log.h"
+#include "engine/data/AtomicFile.h"
 
 namespace Sources {
 
@@ -22,14 +23,6 @@ namespace {
 constexpr int kPollMilliseconds = 50;
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
-
-// Flushes a folder's entries (a rename inside it) to disk.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 } // namespace
 
@@ -191,7 +184,7 @@ void HttpDownloader::Finish(std::unique_ptr<Transfer> transfer, std::string erro
         if (error.empty() && std::rename(transfer->temp.c_str(), target.c_str()) != 0)
             error = "cannot rename " + transfer->temp + " to " + target + ": " + std::strerror(errno);
         if (error.empty())
-            SyncFolder(std::filesystem::path(target).parent_path());
+            engine::SyncFolder(std::filesystem::path(target).parent_path().string());
         else
             ::unlink(transfer->temp.c_str());
     }

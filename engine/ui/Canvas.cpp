@@ -20,23 +20,35 @@ void Canvas::Reflect(Fields<Canvas>& f) {
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
 
 Canvas* Canvas::rootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
+    const uint64_t version = gameObject()->world().hierarchyVersion();
+    if (_rootVersion == version) return _root;
+    _root = const_cast<Canvas*>(this);
     for (const Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) root = canvas;
-    return root;
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) _root = canvas;
+    _rootVersion = version;
+    return _root;
 }
 
 bool Canvas::IsSortingLayer() const { return overrideSorting || isRootCanvas(); }
 
 float Canvas::ScaleFactor() const {
-    const Canvas* root = rootCanvas();
-    if (root != this) return root->ScaleFactor();
+    return rootCanvas()->RootScaleFactor();
+}
+
+float Canvas::RootScaleFactor() const {
     const ApplicationState& app = gameObject()->world().app();
+    const ScaleInputs inputs{app.screenWidth, app.screenHeight, referenceResolution, matchWidthOrHeight};
+    if (inputs == _scaleInputs) return _scaleFactor;
+    _scaleInputs = inputs;
     Vec2 screen(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight));
-    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    float logWidth = std::log2(screen.x / referenceResolution.x);
-    float logHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+        _scaleFactor = 1;
+    } else {
+        float logWidth = std::log2(screen.x / referenceResolution.x);
+        float logHeight = std::log2(screen.y / referenceResolution.y);
+        _scaleFactor = std::exp2(LerpUnclamped(logWidth, logHeight, Clamp01(matchWidthOrHeight)));
+    }
+    return _scaleFactor;
 }
 
 Vec2 Canvas::CanvasSize() const {

@@ -14,6 +14,8 @@
 //
 // Designer fields (defaults in brackets): referenceResolution [1080, 1920] canvas units;
 // matchWidthOrHeight [0] in [0, 1]; sortingOrder [0]; overrideSorting [false].
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
@@ -52,6 +54,23 @@ public:
     void OnEnable() override;
     /// Leaves the UI system's canvases.
     void OnDisable() override;
+
+private:
+    /// What a root canvas's scale factor is worked out from.
+    struct ScaleInputs {
+        int screenWidth = -1;
+        int screenHeight = -1;
+        Vec2 referenceResolution{0};
+        float matchWidthOrHeight = 0;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    /// A root canvas's own scale factor, worked out again only when its inputs changed.
+    float RootScaleFactor() const;
+
+    mutable uint64_t _rootVersion = 0;  // the hierarchy version _root was found at; 0: never
+    mutable Canvas* _root = nullptr;
+    mutable ScaleInputs _scaleInputs;   // what _scaleFactor was worked out from
+    mutable float _scaleFactor = 1;     // (the factor of a screen without area: the first inputs)
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 
@@ -74,31 +75,42 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 // ---- layout ----------------------------------------------------------------------------------------
 
-const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = gameObject()->GetComponent<Canvas>();
-    return canvas && canvas->isRootCanvas() ? canvas : nullptr;
+const RectTransform::Links& RectTransform::links() const {
+    const uint64_t version = gameObject()->world().hierarchyVersion();
+    if (_links.version == version) return _links;
+    _links = Links{version, dynamic_cast<const RectTransform*>(parent()), nullptr, nullptr};
+    Canvas* own = nullptr;
+    for (const Transform* t = this; t; t = t->parent())
+        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) {
+            if (t == this) own = canvas;
+            _links.root = canvas;
+        }
+    if (own && own == _links.root) _links.driving = own;
+    return _links;
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = links().parent) return p->rect();
     return Rect{};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
     Vec2 size;
     Vec2 pivotOf = pivot;
     if (const Canvas* canvas = DrivingCanvas()) {
         size = canvas->CanvasSize();
         pivotOf = Vec2(0.5f);
     } else {
-        Rect p = ParentRect();
-        size = Vec2(p.width, p.height) * (anchorMax - anchorMin) + sizeDelta;
+        size = Vec2(parentRect.width, parentRect.height) * (anchorMax - anchorMin) + sizeDelta;
     }
     return Rect{-pivotOf.x * size.x, -pivotOf.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    Rect p = ParentRect();
+Vec2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vec2 RectTransform::AnchorReferenceIn(const Rect& p) const {
     Vec2 fraction = anchorMin + (anchorMax - anchorMin) * pivot;
     return Vec2(p.x, p.y) + Vec2(p.width, p.height) * fraction;
 }
@@ -109,7 +121,9 @@ Vec2 RectTransform::LayoutPosition() const {
     return AnchorReference() + anchoredPosition;
 }
 
-void RectTransform::SyncLayout() {
+void RectTransform::SyncLayout() { SyncLayout(ParentRect()); }
+
+Rect RectTransform::SyncLayout(const Rect& parentRect) {
     float z = localPosition().z;
     if (const Canvas* canvas = DrivingCanvas()) {
         float scale = canvas->ScaleFactor();
@@ -120,21 +134,17 @@ void RectTransform::SyncLayout() {
         SetLocalRotation(QuatIdentity());
         SetLocalScale(Vec3(scale));
     } else if (Vec2 local(localPosition()); _synced && local != _syncedPosition) {
-        anchoredPosition = local - AnchorReference();  // moved as a transform: the move wins
+        anchoredPosition = local - AnchorReferenceIn(parentRect);  // moved as a transform: the move wins
     }
-    _syncedPosition = AnchorReference() + anchoredPosition;
+    _syncedPosition = AnchorReferenceIn(parentRect) + anchoredPosition;
     _synced = true;
     SetLocalPosition(Vec3(_syncedPosition, z));
+    return RectIn(parentRect);
 }
 
 // ---- canvas and screen -----------------------------------------------------------------------------
 
-Canvas* RectTransform::rootCanvas() const {
-    Canvas* found = nullptr;
-    for (const Transform* t = this; t; t = t->parent())
-        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) found = canvas;
-    return found;
-}
+Canvas* RectTransform::rootCanvas() const { return links().root; }
 
 float RectTransform::ScaleFactor() const {
     const Canvas* canvas = rootCanvas();

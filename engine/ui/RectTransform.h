@@ -12,7 +12,7 @@
 // [0.5, 0.5], anchoredPosition [0, 0], sizeDelta [100, 100].
 //
 // The layout and the plain transform agree: SyncLayout (the UI system runs it for every element
-// under a canvas each frame, before the render step) writes the pivot's layout position into
+// under a canvas each frame, before the render step, parents before children) writes the pivot's layout position into
 // localPosition x and y, keeping z. When the transform was moved as a transform since the last
 // sync (SetPosition, a tween), the move wins: anchoredPosition is taken from the new position.
 // localRotation and localScale turn and scale the rectangle about its pivot.
@@ -28,6 +28,7 @@
 // canvas's bottom-left, in canvas units; ScreenRect() in screen pixels, bottom-left origin. Without
 // a canvas above it, "canvas space" is world space and a canvas unit is one pixel.
 #include <array>
+#include <cstdint>
 
 #include <glm/mat4x4.hpp>
 
@@ -83,6 +84,11 @@ public:
     /// Brings localPosition x, y (and a root canvas's whole pose and size) in line with the layout
     /// at once; see the header comment.
     void SyncLayout();
+    /// The same, in the parent's rectangle as the caller already has it (ParentRect: the UI system
+    /// lays out a tree top-down); returns this element's rect() for its children.
+    Rect SyncLayout(const Rect& parentRect);
+    /// The parent's rectangle when the parent is a RectTransform; an empty one at its origin otherwise.
+    Rect ParentRect() const;
 
     // ---- canvas and screen -------------------------------------------------------------------------
     /// The topmost canvas on this object or above it, or nullptr.
@@ -106,11 +112,23 @@ public:
     Vec2 ScreenToLocalPoint(Vec2 screen) const;
 
 private:
-    /// The parent's rectangle when the parent is a RectTransform; an empty one at its origin otherwise.
-    Rect ParentRect() const;
+    /// What the hierarchy around this element is for its layout. Found by walking it, then kept
+    /// until the world's hierarchy version changes (an object re-parented, a component added or
+    /// destroyed), so that a layout in a steady hierarchy walks nothing.
+    struct Links {
+        uint64_t version = 0;                  // the hierarchy version it was found at; 0: never
+        const RectTransform* parent = nullptr;  // the parent when it is a RectTransform
+        Canvas* root = nullptr;                 // the topmost canvas on this object or above it
+        const Canvas* driving = nullptr;        // this object's canvas when it is a root canvas
+    };
+    const Links& links() const;
+    /// rect() and AnchorReference() in a given parent rectangle.
+    Rect RectIn(const Rect& parentRect) const;
+    Vec2 AnchorReferenceIn(const Rect& parentRect) const;
     /// This object's canvas when it is a root canvas (it then drives this rectangle), else nullptr.
-    const Canvas* DrivingCanvas() const;
+    const Canvas* DrivingCanvas() const { return links().driving; }
 
+    mutable Links _links;
     Vec2 _syncedPosition{0};  // localPosition x, y as the last sync wrote it
     bool _synced = false;
 };

@@ -62,10 +62,12 @@ std::vector<int> HierarchyKey(const GameObject* object, const ObjectWorld& world
     return key;
 }
 
-/// Brings the RectTransforms of a subtree, inactive ones included, in line with their layout.
-void SyncTree(Transform* t) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SyncLayout();
-    for (Transform* child : t->children()) SyncTree(child);
+/// Brings the RectTransforms of a subtree, inactive ones included, in line with their layout,
+/// top-down: each in its parent's rectangle as just worked out (empty under a plain transform).
+void SyncTree(Transform* t, const Rect& parentRect) {
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    const Rect own = rt ? rt->SyncLayout(parentRect) : Rect{};
+    for (Transform* child : t->children()) SyncTree(child, own);
 }
 } // namespace
 
@@ -137,7 +139,8 @@ GameObject* UiSystem::RaycastAt(Vec2 screen) const {
 
 void UiSystem::LateStep() {
     for (const Ref<Canvas>& ref : _canvases)
-        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas()) SyncTree(c->transform());
+        if (Canvas* c = ref.Get(); c && c->IsActiveAndEnabled() && c->isRootCanvas())
+            if (RectTransform* rt = c->rectTransform()) SyncTree(rt, rt->ParentRect());
 }
 
 // ---- pointer routing -----------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 // RectTransform: rectangles from anchors, pivots and offsets at several screen sizes, the offset
-// helpers, the agreement between layout and transform, and UI rectangles from data files.
+// helpers, the agreement between layout and transform, a layout that follows every change it
+// depends on, and UI rectangles from data files.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "UiTest.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "support/PrintedName.h"
 
 namespace engine::testing {
@@ -159,6 +163,61 @@ TEST_F(RectTransformTest, ATurnedOrScaledRectangleCoversItsTurnedCorners) {
     EXPECT_NEAR(local.x, 50, 1e-3);
     EXPECT_NEAR(local.y, 20, 1e-3);
 }
+
+// A dot at the top-right corner of a panel, and what changing something it depends on does to it.
+struct Scene {
+    Canvas* canvas;
+    RectTransform* panel;  // 400 × 300 at (100, 200) from the canvas's bottom-left
+    RectTransform* other;  // 200 × 200 at the canvas's bottom-left
+    RectTransform* dot;    // 50 × 50 in the panel's top-right corner, pivot there
+};
+struct RelayoutCase {
+    const char* name;
+    std::function<void(Scene&, ApplicationState&)> change;
+    Rect screen;  // the dot's screen rectangle after the change, worked by hand
+};
+void PrintTo(const RelayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class Relayout : public UiTest, public ::testing::WithParamInterface<RelayoutCase> {};
+
+const RelayoutCase kRelayoutCases[] = {
+    {"the parent's size", [](Scene& s, ApplicationState&) { s.panel->sizeDelta = Vec2(600, 500); }, {650, 650, 50, 50}},
+    {"the parent's anchors, as a safe-area fit sets them",
+     [](Scene& s, ApplicationState&) { s.panel->anchorMax = Vec2(0.5f, 0); },  // 540 + 400 wide
+     {990, 450, 50, 50}},
+    {"the screen size", [](Scene&, ApplicationState& app) { app.screenWidth = 2160, app.screenHeight = 3840; },
+     {900, 900, 100, 100}},
+    {"the canvas's reference resolution", [](Scene& s, ApplicationState&) { s.canvas->referenceResolution = Vec2(540, 960); },
+     {900, 900, 100, 100}},
+    {"the parent itself", [](Scene& s, ApplicationState&) { s.dot->SetParent(s.other, false); }, {150, 150, 50, 50}},
+};
+
+TEST_P(Relayout, AChangeReachesTheDrawnRectangleTheTransformAndTheHitTestAtTheNextFrame) {
+    Scene s;
+    s.canvas = AddCanvas();
+    s.panel = AddElement("Panel", s.canvas->transform(), Pinned({0, 0}, {0, 0}, {100, 200}, {400, 300}));
+    s.other = AddElement("Other", s.canvas->transform(), Pinned({0, 0}, {0, 0}, {0, 0}, {200, 200}));
+    s.dot = AddElement("Dot", s.panel, Pinned({1, 1}, {1, 1}, {0, 0}, {50, 50}));
+    s.dot->gameObject()->AddComponent<Image>();
+    world.Frames(2);
+    ExpectRect(s.dot->ScreenRect(), Rect{450, 450, 50, 50});
+    ASSERT_EQ(world.ui().RaycastAt(Vec2(475, 475)), s.dot->gameObject());
+
+    GetParam().change(s, world.app());
+    world.Frames(1);
+    const Rect& r = GetParam().screen;
+    ExpectRect(s.dot->ScreenRect(), r);
+    EXPECT_NEAR(s.dot->position().x, r.x + r.width, 1e-3);  // its pivot, in pixels
+    EXPECT_NEAR(s.dot->position().y, r.y + r.height, 1e-3);
+    EXPECT_EQ(world.ui().RaycastAt(Vec2(r.x + r.width / 2, r.y + r.height / 2)), s.dot->gameObject());
+    EXPECT_NE(world.ui().RaycastAt(Vec2(475, 475)), s.dot->gameObject());
+    // What it was laid out from is current: a layout from scratch puts it in the same place.
+    const Vec3 synced = s.dot->localPosition();
+    s.dot->SyncLayout();
+    EXPECT_EQ(s.dot->localPosition(), synced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, Relayout, ::testing::ValuesIn(kRelayoutCases), PrintedName());
 
 TEST_F(RectTransformTest, UiRectanglesComeFromTemplatesAndSurviveInstantiate) {
     SceneLoader loader(world, world.resources(), "templates/Pad.json");

@@ -1,6 +1,6 @@
 // Controls and animators: show and hide with and without an animator, the continue and complete
 // points of UiAnimator and UiAnimationFadeTween in real time, window closing events, safe-area
-// fitting and backgrounds shown with a screen.
+// fitting (and what the fitted panel holds) and backgrounds shown with a screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,8 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/UiAnimationFadeTween.h"
 #include "game/ui/UiAnimator.h"
 #include "game/ui/UiBackground.h"
@@ -217,6 +219,29 @@ TEST_F(UiControlTest, TheSafeAreaPanelTakesOnlyTheLeftAndRightInsets) {
     screen->UpdateSafeArea();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Safe area failed"));
     EXPECT_FLOAT_EQ(screen->SafeAnchorMin().x, 132.0f / 1920.0f);
+}
+
+TEST_F(UiControlTest, WhatSitsInTheSafeAreaPanelIsDrawnAndHitWhereTheNewAreaPutsIt) {
+    const std::string stretched = R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
+    LoadScene(R"({"name": "UI", "components": [{"type": "Canvas"}], "children": [{"name": "Screens", "components": [)" +
+              stretched + R"(], "children": [{"name": "Main", "components": [)" + stretched +
+              R"(, {"type": "CanvasGroup"}, {"type": "UiScreen", "_safeArea": "UI/Screens/Main/Panel"}], "children": [
+                {"name": "Panel", "components": [)" + stretched + R"(], "children": [{"name": "Button", "components": [
+                  {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                   "sizeDelta": [100, 100]}, {"type": "Image"}]}]}]}]}]})");
+    UiScreen* screen = At<UiScreen>("UI/Screens/Main");
+    ui().Show(static_cast<Sources::UI::IScreen*>(screen));
+    auto* button = At<engine::RectTransform>("UI/Screens/Main/Panel/Button");
+    world.Frames(2);
+    ASSERT_EQ(world.ui().RaycastAt(engine::Vec2(50, 960)), button->gameObject());
+
+    world.app().safeArea = {108, 0, 864, 1920};  // a notch on each side
+    ui().Tick();
+    world.Frames(1);
+    EXPECT_NEAR(button->ScreenRect().x, 108, 1e-3);
+    EXPECT_NEAR(button->position().x, 108, 1e-3);  // its pivot, in pixels
+    EXPECT_EQ(world.ui().RaycastAt(engine::Vec2(158, 960)), button->gameObject());
+    EXPECT_EQ(world.ui().RaycastAt(engine::Vec2(50, 960)), nullptr);
 }
 
 TEST_F(UiControlTest, AScreenShowsItsBackgroundWhenEnabled) {

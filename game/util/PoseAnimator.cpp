@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/base/Log.h"
@@ -32,41 +33,50 @@ void PoseAnimator::OnCreate() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!animator) engine::Log::Error("PoseAnimator on '{}': no animator to follow; nothing is posed", gameObject()->name);
     _weights.assign(poses.size(), 0.0f);
+    _restOf.clear();
     for (size_t i = 0; i < poses.size(); ++i) {
         engine::Transform* target = poses[i].target.Get();
         if (!target) {
             engine::Log::Error("PoseAnimator on '{}': poses[{}] has no target; it is skipped", gameObject()->name, i);
+            _restOf.push_back(SIZE_MAX);
             continue;
         }
         auto known = std::find_if(_rests.begin(), _rests.end(), [&](const Rest& r) { return r.target.Get() == target; });
+        _restOf.push_back(static_cast<size_t>(known - _rests.begin()));
         if (known == _rests.end())
             _rests.push_back(Rest{target, target->localPosition(), target->localRotation(), engine::Vec3(0), engine::Vec3(0)});
     }
 }
 
 void PoseAnimator::PostUpdate() {
-    if (!animator) return;
+    const engine::Animator* states = animator.Get();
+    if (!states) return;
     const float dt = engine::Time::deltaTime();
     _time += dt;
     for (Rest& rest : _rests) rest.offset = rest.angles = engine::Vec3(0);
     for (size_t i = 0; i < poses.size(); ++i) {
         const Pose& pose = poses[i];
-        const float goal = animator->IsInState(pose.state) ? 1.0f : 0.0f;
+        const float goal = states->IsInState(pose.state) ? 1.0f : 0.0f;
         const float step = pose.blendTime > 0 ? dt / pose.blendTime : 1.0f;
         float& weight = _weights[i];
         weight = goal > weight ? std::min(goal, weight + step) : std::max(goal, weight - step);
-        if (weight <= 0) continue;
-        auto rest = std::find_if(_rests.begin(), _rests.end(), [&](const Rest& r) { return r.target.Get() == pose.target.Get(); });
-        if (rest == _rests.end()) continue;
+        if (weight <= 0 || _restOf[i] >= _rests.size()) continue;
+        Rest* rest = &_rests[_restOf[i]];
         const float sway = std::sin(2 * std::numbers::pi_v<float> * pose.swayFrequency * (_time + phase));
         rest->offset += weight * (pose.position + sway * pose.swayPosition);
         rest->angles += weight * (pose.rotation + sway * pose.swayRotation);
     }
-    for (const Rest& rest : _rests) {
+    for (Rest& rest : _rests) {
         engine::Transform* target = rest.target.Get();
         if (!target) continue;
         target->SetLocalPosition(rest.position + rest.offset);
-        target->SetLocalRotation(rest.rotation * engine::Euler(rest.angles));
+        // The same bits (not merely equal values: a turn by -0 and by +0 can differ in a bit).
+        if (!rest.turned || std::memcmp(&rest.angles, &rest.turnedBy, sizeof(engine::Vec3)) != 0) {
+            rest.turn = rest.rotation * engine::Euler(rest.angles);
+            rest.turnedBy = rest.angles;
+            rest.turned = true;
+        }
+        target->SetLocalRotation(rest.turn);
     }
 }
 

@@ -11,6 +11,7 @@
 // Designer fields: animator [the one on this object]; phase [0] seconds added to the sway clock (so
 // that copies of one rig do not sway in step); poses, each {"state", "target", "position",
 // "rotation", "swayPosition", "swayRotation", "swayFrequency", "blendTime" [0.15]}.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,16 @@ private:
         engine::Quat rotation;
         engine::Vec3 offset;  // this frame's summed position offset
         engine::Vec3 angles;  // this frame's summed Euler offset
+        // The rotation last written, and the Euler offset it was turned by: a rest that has not
+        // turned since (most of a rig between poses) is not worked out again.
+        engine::Quat turn{1, 0, 0, 0};
+        engine::Vec3 turnedBy{0};
+        bool turned = false;
     };
 
     std::vector<float> _weights;
     std::vector<Rest> _rests;
+    std::vector<size_t> _restOf;  // per pose: the index of its target's rest (SIZE_MAX: none)
     float _time = 0;
 };
 

@@ -1,5 +1,6 @@
 // Poses shown from an animator's states: blended in and out over their blend time on top of the
-// rest pose, offsets of several poses on one transform adding up, and a sway while in the state.
+// rest pose, offsets of several poses on one transform adding up, each pose on its own target,
+// and a sway while in the state.
 #include <algorithm>
 #include <cmath>
 
@@ -32,9 +33,10 @@ protected:
             {"type": "Animator", "controller": "animators/Switch"},
             {"type": "PoseAnimator", "poses": [
               {"state": "Up", "target": "Rig/Arm", "position": [0, 2, 0], "rotation": [0, 90, 0], "blendTime": 0.5},
+              {"state": "Up", "target": "Rig/Leg", "rotation": [0, -90, 0], "blendTime": 0.5},
               {"state": "Up", "target": "Rig/Arm", "position": [1, 0, 0], "blendTime": 0.5},
               {"state": "Shake", "target": "Rig/Arm", "swayPosition": [0, 0, 1], "swayFrequency": 1, "blendTime": 0}]}],
-          "children": [{"name": "Arm", "position": [0, 1, 0]}]}]})");
+          "children": [{"name": "Arm", "position": [0, 1, 0]}, {"name": "Leg", "position": [0, 0, -1]}]}]})");
         world.sceneManager().SetBuildList({"scenes/Rig"});
         world.sceneManager().LoadScene(0);
         animator = world.Find("Rig")->GetComponent<engine::Animator>();
@@ -61,6 +63,18 @@ TEST_F(Posing, AStatesPosesBlendInOverTheBlendTimeAddUpAndBlendOutToTheRestPose)
     world.Frames(12);
     EXPECT_TRUE(VecNear(arm->localPosition(), Vec3(0, 1, 0)));
     EXPECT_TRUE(VecNear(arm->localRotation() * Vec3(0, 0, 1), Vec3(0, 0, 1)));
+}
+
+TEST_F(Posing, EachPoseTurnsItsOwnTargetAndAPoseHeldStillKeepsItsTargetPosed) {
+    engine::Transform* leg = world.Find("Rig/Leg")->transform();
+    animator->SetBool("Up", true);
+    world.Frames(12);
+    EXPECT_TRUE(VecNear(leg->localRotation() * Vec3(0, 0, 1), Vec3(-1, 0, 0)));
+    EXPECT_TRUE(VecNear(leg->localPosition(), Vec3(0, 0, -1)));
+    EXPECT_TRUE(VecNear(arm->localRotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)));
+    leg->SetLocalRotation(engine::QuatIdentity());  // turned by something else while the pose holds
+    world.Frames(1);
+    EXPECT_TRUE(VecNear(leg->localRotation() * Vec3(0, 0, 1), Vec3(-1, 0, 0)));
 }
 
 TEST_F(Posing, ASwaySwingsBothWaysWhileInItsState) {

@@ -7,7 +7,9 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/data/ContentPath.h"
 
 namespace engine {
 
@@ -31,10 +33,14 @@ TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
     TTF_Font* font = nullptr;
     if (!name.empty()) {
-        std::string file = (std::filesystem::path(_content) / "fonts" / (name + ".ttf")).string();
-        font = TTF_OpenFont(file.c_str(), pixelSize);
         static std::set<std::string> warned;
-        if (!font && warned.insert(file).second) Log::Warning("{}: cannot open the font ({}); using DejaVu Sans", file, TTF_GetError());
+        try {
+            std::string file = ContentFile((std::filesystem::path(_content) / "fonts").string(), name, ".ttf");
+            font = TTF_OpenFont(file.c_str(), pixelSize);
+            if (!font && warned.insert(file).second) Log::Warning("{}: cannot open the font ({}); using DejaVu Sans", file, TTF_GetError());
+        } catch (const DataError& e) {
+            if (warned.insert(name).second) Log::Warning("font {}; using DejaVu Sans", e.what());
+        }
     }
     if (!font) font = TTF_OpenFont(kDefaultFont, pixelSize);
     if (!font) Log::Error("{}: cannot open the default font ({})", kDefaultFont, TTF_GetError());

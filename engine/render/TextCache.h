@@ -1,8 +1,9 @@
 #pragma once
 // TextCache: text labels set by SDL2_ttf into white-on-transparent textures (tinted when drawn),
 // kept while they are drawn and freed once unused for a while. Fonts are TrueType files by
-// resource name (<content>/fonts/<name>.ttf), or DejaVu Sans for an empty name; a missing font is
-// logged once as a warning (naming the file) and DejaVu Sans is used instead.
+// resource name (<content>/fonts/<name>.ttf; a content path inside fonts/), or DejaVu Sans for an
+// empty name; a refused name or a missing font is logged once as a warning (naming it) and DejaVu
+// Sans is used instead.
 #include <map>
 #include <string>
 #include <tuple>

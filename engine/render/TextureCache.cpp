@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include <stb_image.h>
 
 #include "engine/base/Log.h"
-#include "engine/data/Reflection.h"
+#include "engine/base/Errors.h"
+#include "engine/data/ContentPath.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/RecordContext.h"
 
 namespace engine {
 
@@ -29,18 +32,22 @@ GLuint Upload(int width, int height, const unsigned char* rgba, bool repeat, boo
     return id;
 }
 
-/// The borders of a nine-slice sprite from its side file, or zero.
-Vec4 ReadBorder(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return Vec4(0);
-    Json json = Json::parse(in, nullptr, false);
-    if (json.is_object() && json.contains("border") && json["border"].is_array() && json["border"].size() == 4) {
-        Vec4 border;
-        for (int i = 0; i < 4; ++i) border[i] = json["border"][static_cast<size_t>(i)].is_number() ? json["border"][static_cast<size_t>(i)].get<float>() : 0;
-        return border;
+/// The borders of a nine-slice sprite from its side file, or zero when it has none. A bad side
+/// file is logged (naming the file and the place) and gives zero.
+Vec4 ReadBorder(const std::string& file) {
+    Vec4 border(0);
+    try {
+        std::optional<Json> json = ReadJsonFile(file);
+        if (!json) return border;
+        RecordContext ctx(file, nullptr);
+        if (!json->is_object() || !json->contains("border")) throw ctx.Error("expected {\"border\": [left, bottom, right, top]}");
+        PathScope scope(ctx, "border");
+        ReadNumbers((*json)["border"], &border[0], 4, ctx);
+    } catch (const DataError& e) {
+        Log::Warning("{}; the sprite is drawn without borders", e.what());
+        border = Vec4(0);
     }
-    Log::Warning("{}: border: expected [left, bottom, right, top] in sprite pixels", file.string());
-    return Vec4(0);
+    return border;
 }
 
 } // namespace
@@ -74,23 +81,31 @@ TextureCache::~TextureCache() {
 
 const Texture& TextureCache::Get(const std::string& contentPath) {
     if (contentPath.empty()) return _white;
-    return Load(contentPath, (std::filesystem::path(_content) / (contentPath + ".png")).string(), true);
+    return Load(contentPath, "texture", _content, contentPath, true);
 }
 
 const Texture& TextureCache::Sprite(const std::string& name) {
     if (name.empty()) return _white;
-    return Load("sprite:" + name, (std::filesystem::path(_content) / "sprites" / (name + ".png")).string(), false);
+    return Load("sprite:" + name, "sprite", (std::filesystem::path(_content) / "sprites").string(), name, false);
 }
 
-const Texture& TextureCache::Load(const std::string& key, const std::string& file, bool repeat) {
+const Texture& TextureCache::Load(const std::string& key, const char* kind, const std::string& folder, const std::string& contentPath,
+                                   bool repeat) {
     if (auto it = _textures.find(key); it != _textures.end()) return it->second;
     Texture texture = _white;
+    std::string file;
+    try {
+        file = ContentFile(folder, contentPath, ".png");
+    } catch (const DataError& e) {
+        Log::Warning("{} {}; drawing plain white", kind, e.what());
+        return _textures.emplace(key, texture).first->second;
+    }
     int width = 0, height = 0, channels = 0;
     stbi_set_flip_vertically_on_load(1);  // GL's first row is the bottom one
     if (unsigned char* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4)) {
         texture = Texture{Upload(width, height, pixels, repeat, repeat), width, height, Vec4(0)};
         stbi_image_free(pixels);
-        if (!repeat) texture.border = ReadBorder(std::filesystem::path(file).replace_extension(".json"));
+        if (!repeat) texture.border = ReadBorder(std::filesystem::path(file).replace_extension(".json").string());
     } else {
         Log::Warning("{}: cannot read the image ({}); drawing plain white", file, stbi_failure_reason());
     }

@@ -5,8 +5,10 @@
 // A texture's content path names a PNG without its extension: "textures/Road" is
 // <content>/textures/Road.png. A UI sprite's name is looked up under sprites/: sprite "Coin" is
 // <content>/sprites/Coin.png; a nine-slice sprite gives its borders (in sprite pixels) in
-// <content>/sprites/Coin.json: {"border": [left, bottom, right, top]}. A missing or unreadable
-// file is logged once as a warning (naming the file) and drawn as plain white.
+// <content>/sprites/Coin.json: {"border": [left, bottom, right, top]}. Texture paths and sprite
+// names are content paths: relative and inside the folder they are looked up in. A refused path
+// or a missing or unreadable file is logged once as a warning (naming it) and drawn as plain
+// white; a bad side file is logged (naming the file and the place) and the sprite has no borders.
 #include <map>
 #include <string>
 
@@ -43,7 +45,9 @@ public:
     const Texture& Sprite(const std::string& name);
 
 private:
-    const Texture& Load(const std::string& key, const std::string& file, bool repeat);
+    /// The texture of contentPath (kind: "texture" or "sprite", for messages) inside folder, loaded once.
+    const Texture& Load(const std::string& key, const char* kind, const std::string& folder, const std::string& contentPath,
+                        bool repeat);
     /// A white spot: alpha 1 out to core (a fraction of its radius), then smoothly down to 0 at the rim.
     static Texture Spot(float core);
     std::string _content;

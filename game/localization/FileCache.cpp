@@ -1,6 +1,7 @@
 #include "game/localization/FileCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/app/Application.h"
@@ -28,6 +29,29 @@ std::unique_ptr<HttpDownloader> g_downloader;
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+/// True for the name of a downloader's temporary file: "<target>.part-" and six letters or digits.
+bool IsPartFile(const std::string& name) {
+    constexpr size_t kUnique = 6;
+    const size_t infix = HttpDownloader::kPartInfix.size();
+    if (name.size() <= infix + kUnique || name.compare(name.size() - kUnique - infix, infix, HttpDownloader::kPartInfix) != 0) return false;
+    return std::all_of(name.end() - kUnique, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+/// Removes the temporary files of downloads in folder and its subfolders: regular files only,
+/// never through a link (linked folders are not entered). Returns how many.
+int RemoveStaleParts(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code status;
+        if (std::filesystem::is_regular_file(it->symlink_status(status)) && IsPartFile(it->path().filename().string()) &&
+            std::filesystem::remove(it->path(), status))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace
@@ -111,7 +135,13 @@ void FileCache::Initialize() {
 }
 
 HttpDownloader& FileCache::Downloader() {
-    if (!g_downloader) g_downloader = std::make_unique<HttpDownloader>(g_downloadOptions);
+    if (!g_downloader) {
+        // No download of this run is under way before the downloader starts (one that stopped
+        // removed its own file): a temporary file found now was left by a run cut short.
+        if (int stale = RemoveStaleParts(Folder()))
+            engine::Log::Info("Removed {} part file(s) that interrupted downloads left in {}", stale, Folder());
+        g_downloader = std::make_unique<HttpDownloader>(g_downloadOptions);
+    }
     return *g_downloader;
 }
 

@@ -143,7 +143,7 @@ void HttpDownloader::Begin(std::vector<std::unique_ptr<Transfer>>& running, std:
     const std::string& target = transfer->download->_target;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
-    transfer->temp = target + ".part-XXXXXX";
+    transfer->temp = target + std::string(kPartInfix) + "XXXXXX";
     transfer->fd = ec ? -1 : ::mkostemp(transfer->temp.data(), O_CLOEXEC);
     if (transfer->fd < 0) {
         std::string why = ec ? ec.message() : std::strerror(errno);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace Sources {
 
 class HttpDownloader {
 public:
+    /// What a temporary file's name adds to its target's, before six unique letters and digits.
+    static constexpr std::string_view kPartInfix = ".part-";
+
     struct Options {
         long connectTimeoutSeconds = 15;
         /// A transfer that receives nothing for this long fails.

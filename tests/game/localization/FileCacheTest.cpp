@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -221,6 +222,29 @@ TEST_F(FileCacheTest, AFileAlreadyOnDiskIsCachedAtOnceWithoutARequest) {
     world.Frames(10);
     EXPECT_EQ(server.Hits("/files/kept.bin"), 0);
     EXPECT_EQ(file->Attempt(), 0);
+}
+
+TEST_F(FileCacheTest, TheFirstDownloadOfARunRemovesThePartFilesAKilledRunLeftAndNothingElse) {
+    const std::vector<std::string> stale = {"cache/files/a.bin.part-Ab12Cd", "cache/files/deep/er/b.bin.part-000000"};
+    const std::vector<std::string> kept = {"cache/files/c.bin.part-Ab12C",  "cache/files/d.bin.part-Ab12Cde",
+                                           "cache/files/e.bin.part-Ab_2Cd", "cache/files/.part-Ab12Cd",
+                                           "cache/files/f.part-Ab12Cd.bin", "session.json.part-Ab12Cd",
+                                           "outside/g.bin.part-Ab12Cd"};
+    for (const std::string& file : stale) data.Write(file, "half a body");
+    for (const std::string& file : kept) data.Write(file, "not ours");
+    data.Write("cache/files/kept.bin", Body("kept.bin"));
+    // A link named like a part file, and a linked folder holding one: neither is followed.
+    fs::create_symlink(data.Path("outside/g.bin.part-Ab12Cd"), data.Path("cache/files/link.bin.part-Ab12Cd"));
+    fs::create_directory_symlink(data.Path("outside"), data.Path("cache/linked"));
+
+    auto file = FileCache::Get(server.Url("/files/new.bin"));
+    ASSERT_TRUE(RunUntil([&] { return file->State() == State::Cached; }));
+    for (const std::string& gone : stale) EXPECT_FALSE(data.Exists(gone)) << gone;
+    for (const std::string& left : kept) EXPECT_EQ(data.Read(left), "not ours") << left;
+    EXPECT_TRUE(fs::is_symlink(data.Path("cache/files/link.bin.part-Ab12Cd")));
+    EXPECT_EQ(data.Read("cache/files/kept.bin"), Body("kept.bin"));
+    EXPECT_EQ(data.Read("cache/files/new.bin"), Body("new.bin"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Removed 2 part file(s) that interrupted downloads left in " + FileCache::Folder()));
 }
 
 TEST_F(FileCacheTest, FailuresAreLoggedWithTheirAttemptAndRetriedUntilTheFileIsWhole) {

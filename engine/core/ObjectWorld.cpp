@@ -174,36 +174,43 @@ void ObjectWorld::Disable(Component* c) {
 void ObjectWorld::RefreshActive(GameObject* object) {
     Transform* parent = object->_transform->_parent;
     bool parentActive = parent ? parent->gameObject()->_activeInHierarchy : true;
-    Propagate(object, parentActive);
+    // The whole subtree is marked before any callback runs, so that every OnCreate, OnEnable and
+    // OnDisable sees the tree as it now is (a waking parent finds its active children).
+    std::vector<std::pair<Ref<GameObject>, bool>> changed;
+    MarkActive(object, parentActive, changed);
+    for (auto& [ref, active] : changed)
+        if (GameObject* go = ref.Get()) DeliverActive(go, active);
 }
 
-void ObjectWorld::Propagate(GameObject* go, bool parentActive) {
+void ObjectWorld::MarkActive(GameObject* go, bool parentActive, std::vector<std::pair<Ref<GameObject>, bool>>& changed) {
     bool now = go->_live && !go->IsDestroyed() && parentActive && go->_activeSelf;
     if (now != go->_activeInHierarchy) {
         go->_activeInHierarchy = now;
-        std::vector<Ref<Component>> components;
-        for (auto& c : go->_components) components.emplace_back(c.get());
-        for (Ref<Component>& ref : components) {
-            Component* c = ref.Get();
-            if (!c) continue;
-            if (now) {
-                if (!go->_activeInHierarchy) break;  // deactivated again by a callback
-                if (!c->_awoken && !c->_refused) {
-                    c->_awoken = true;
-                    c->OnCreate();
-                }
-                if (c->_enabled && go->_activeInHierarchy && !c->IsDestroyed()) Enable(c);
-            } else {
-                // A deactivated object's routines end; its timers stay.
-                _scheduler.StopRoutines(c->Id());
-                Disable(c);
+        changed.emplace_back(go, now);
+    }
+    for (Transform* child : go->_transform->_children) MarkActive(child->gameObject(), now, changed);
+}
+
+void ObjectWorld::DeliverActive(GameObject* go, bool active) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : go->_components) components.emplace_back(c.get());
+    for (Ref<Component>& ref : components) {
+        // Changed again by a callback: that change told the components itself.
+        if (go->_activeInHierarchy != active) break;
+        Component* c = ref.Get();
+        if (!c) continue;
+        if (active) {
+            if (!c->_awoken && !c->_refused) {
+                c->_awoken = true;
+                c->OnCreate();
             }
+            if (c->_enabled && go->_activeInHierarchy && !c->IsDestroyed()) Enable(c);
+        } else {
+            // A deactivated object's routines end; its timers stay.
+            _scheduler.StopRoutines(c->Id());
+            Disable(c);
         }
     }
-    std::vector<Ref<Transform>> children(go->_transform->_children.begin(), go->_transform->_children.end());
-    for (Ref<Transform>& child : children)
-        if (Transform* t = child.Get())
-            if (t->_parent == go->_transform) Propagate(t->gameObject(), go->_activeInHierarchy);
 }
 
 void ObjectWorld::MarkDestroyed(GameObject* go) {

@@ -7,12 +7,16 @@
 //
 // Objects created during a step are not updated until the next frame. Destroy takes effect at
 // step 9 of the frame, but the object tests as missing from the moment Destroy is called.
+// When a tree wakes or goes to sleep (going live, SetActive, a new parent), all of it is marked
+// active or inactive in the tree first; then its components get OnCreate and OnEnable (or
+// OnDisable) in tree order, parents before children, so a waking parent finds its active children.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Errors.h"
@@ -172,7 +176,10 @@ private:
     }
     const std::vector<TypedComponent>& IndexOf(const void* key, void* (*cast)(Component*)) const;
 
-    void Propagate(GameObject* object, bool parentActive);
+    /// Sets the active-in-tree mark of object and its subtree; notes each object whose mark changed.
+    void MarkActive(GameObject* object, bool parentActive, std::vector<std::pair<Ref<GameObject>, bool>>& changed);
+    /// OnCreate / OnEnable (active) or OnDisable (not) for the components of an object whose mark changed.
+    void DeliverActive(GameObject* object, bool active);
     void Enable(Component* c);
     void Disable(Component* c);
     void MarkDestroyed(GameObject* object);

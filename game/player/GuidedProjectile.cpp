@@ -15,23 +15,8 @@ void GuidedProjectile::Reflect(engine::Fields<GuidedProjectile>& f) {
      ("_rigidbodies", &GuidedProjectile::_rigidbodies);
 }
 
-namespace {
-
-/// True when object and every ancestor up to root are active themselves. While root wakes, its
-/// descendants are not yet marked active in the tree, so that mark cannot be asked.
-bool ActiveUpTo(const engine::GameObject* object, const engine::GameObject* root) {
-    for (const engine::Transform* t = object->transform(); t; t = t->parent()) {
-        if (!t->gameObject()->activeSelf()) return false;
-        if (t->gameObject() == root) return true;
-    }
-    return true;
-}
-
-} // namespace
-
 void GuidedProjectile::OnCreate() {
-    for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
-        if (ActiveUpTo(body->gameObject(), gameObject())) _rigidbodies.emplace_back(body);
+    for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>()) _rigidbodies.emplace_back(body);
 }
 
 void GuidedProjectile::Launch() {

@@ -1,6 +1,9 @@
 // The order in which the world calls components: creation, activation, destruction, frames.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/app/World.h"
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
@@ -64,6 +67,57 @@ TEST_F(Lifecycle, AChildDeactivatedItselfStaysInactiveWhenItsParentIsReactivated
     parent->SetActive(true);
     EXPECT_FALSE(child->activeInTree());
     EXPECT_EQ(Log(), (Entries{"C.OnCreate", "C.OnEnable", "C.OnDisable"}));
+}
+
+// Writes what its object's tree looks like to it while it wakes and goes to sleep: whether the
+// child is active in the tree, and how many recorders it finds below its object.
+class TreeWatcher : public Component {
+public:
+    GameObject* child = nullptr;
+    void OnCreate() override { Note("OnCreate"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Note(const std::string& hook) {
+        TheJournal().Add(hook + (child->activeInTree() ? " child active, " : " child inactive, ") +
+                         std::to_string(gameObject()->GetComponentsInChildren<Recorder>().size()) + " recorder(s)");
+    }
+};
+
+TEST_F(Lifecycle, WhileATreeWakesOrSleepsEveryObjectInItIsAlreadyActiveOrInactive) {
+    struct Case {
+        const char* name;
+        std::function<GameObject*(TestWorld&)> wake;  // wakes a tree P > C, returns P
+    };
+    // The tree is built before it wakes: P (watcher) with a child C (recorder).
+    auto build = [](GameObject* parent, GameObject* child) {
+        child->AddComponent<Recorder>();
+        parent->AddComponent<TreeWatcher>()->child = child;
+        return parent;
+    };
+    const Case cases[] = {
+        {"going live", [&](TestWorld& w) {
+             GameObject* parent = w.CreateDetached("P");
+             GameObject* child = w.CreateDetached("C");
+             child->transform()->SetParent(parent->transform(), false);
+             w.GoLive(build(parent, child), w.activeScene());
+             return parent;
+         }},
+        {"activated", [&](TestWorld& w) {
+             GameObject* parent = w.CreateObject("P");
+             parent->SetActive(false);
+             build(parent, w.CreateObject("C", parent->transform()))->SetActive(true);
+             return parent;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld fresh;
+        TheJournal().Clear();
+        GameObject* parent = c.wake(fresh);
+        parent->SetActive(false);
+        EXPECT_EQ(Log(), (Entries{"OnCreate child active, 1 recorder(s)", "OnEnable child active, 1 recorder(s)", "C.OnCreate",
+                                  "C.OnEnable", "OnDisable child inactive, 0 recorder(s)", "C.OnDisable"}));
+    }
 }
 
 TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesAndAComponentFirstEnabledLaterStartsThen) {

@@ -33,8 +33,12 @@ void PoseAnimator::OnCreate() {
     if (!animator) animator = GetComponent<engine::Animator>();
     if (!animator) engine::Log::Error("PoseAnimator on '{}': no animator to follow; nothing is posed", gameObject()->name);
     _weights.assign(poses.size(), 0.0f);
+    _inState.assign(poses.size(), 0);
     _restOf.clear();
+    _stateAsked.clear();
     for (size_t i = 0; i < poses.size(); ++i) {
+        auto first = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return p.state == poses[i].state; });
+        _stateAsked.push_back(static_cast<size_t>(first - poses.begin()));
         engine::Transform* target = poses[i].target.Get();
         if (!target) {
             engine::Log::Error("PoseAnimator on '{}': poses[{}] has no target; it is skipped", gameObject()->name, i);
@@ -56,7 +60,8 @@ void PoseAnimator::PostUpdate() {
     for (Rest& rest : _rests) rest.offset = rest.angles = engine::Vec3(0);
     for (size_t i = 0; i < poses.size(); ++i) {
         const Pose& pose = poses[i];
-        const float goal = states->IsInState(pose.state) ? 1.0f : 0.0f;
+        _inState[i] = _stateAsked[i] == i ? states->IsInState(pose.state) : _inState[_stateAsked[i]];
+        const float goal = _inState[i] ? 1.0f : 0.0f;
         const float step = pose.blendTime > 0 ? dt / pose.blendTime : 1.0f;
         float& weight = _weights[i];
         weight = goal > weight ? std::min(goal, weight + step) : std::max(goal, weight - step);

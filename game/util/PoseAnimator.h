@@ -71,6 +71,8 @@ private:
     std::vector<float> _weights;
     std::vector<Rest> _rests;
     std::vector<size_t> _restOf;  // per pose: the index of its target's rest (SIZE_MAX: none)
+    std::vector<size_t> _stateAsked;  // per pose: the first pose of its state, whose answer it takes
+    std::vector<char> _inState;       // per pose: whether the animator is in its state this frame
     float _time = 0;
 };
 

@@ -10,7 +10,8 @@
 // off-screen one (EGL); under an X server (e.g. xvfb-run) it is a real window, as a player has it:
 //   ./build/bench/level_render_bench
 //   xvfb-run -a -s '-screen 0 1200x2000x24' ./build/bench/level_render_bench
-//   ./build/bench/level_render_bench SCENE WIDTH HEIGHT   (one run)
+//   ./build/bench/level_render_bench SCENE WIDTH HEIGHT [multisample|filter]
+//     (one run; the edges smoothed as the driver suits, or the way named)
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -63,7 +64,7 @@ double At(std::vector<double> values, double fraction) {
     return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-int RunOne(int scene, int width, int height) {
+int RunOne(int scene, int width, int height, engine::EdgeSmoothing smoothing) {
     const std::string folder = (std::filesystem::temp_directory_path() / ("level-render-bench-" + std::to_string(getpid()))).string();
     // The stored level picks the scene of every level the bot plays: levels 0-4 are scene 1, 5-9 scene 2.
     std::filesystem::create_directories(folder);
@@ -82,6 +83,7 @@ int RunOne(int scene, int width, int height) {
     sdl.window.resizable = false;
     sdl.window.vsync = false;
     sdl.fixedDelta = options.dt;
+    sdl.smoothing = smoothing;
     sdl.audio = false;
     const std::string shot = "level-render-" + std::to_string(scene) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
     sdl.screenshot = engine::ScreenshotRequest{(std::filesystem::temp_directory_path() / shot).string(), kFrames};
@@ -105,7 +107,16 @@ int RunOne(int scene, int width, int height) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4) return RunOne(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]));
+    if (argc == 4 || argc == 5) {
+        const std::string smoothing = argc == 5 ? argv[4] : "";
+        if (!smoothing.empty() && smoothing != "multisample" && smoothing != "filter") {
+            std::fprintf(stderr, "smoothing: multisample or filter, not %s\n", smoothing.c_str());
+            return 2;
+        }
+        return RunOne(std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]),
+                      smoothing.empty() ? engine::EdgeSmoothing::ForDriver
+                      : smoothing == "filter" ? engine::EdgeSmoothing::Filter : engine::EdgeSmoothing::Multisample);
+    }
     std::printf("level scenes, %d frames of autoplay each (timed from frame %d), %s\n", kFrames, kWarmUpFrames + 1,
                 engine::SdlGlWindow::DisplayAvailable() ? "in a window" : "off-screen");
     std::fflush(stdout);

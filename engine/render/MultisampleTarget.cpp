@@ -22,7 +22,7 @@ MultisampleTarget::MultisampleTarget(int samples) {
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     _samples = std::min(samples, static_cast<int>(most));
     if (_samples < 2) {
-        Log::Warning("No multisampling on this driver: edges are drawn without smoothing");
+        Log::Warning("No multisampling on this driver: edges are smoothed by a filter instead");
         _samples = 0;
     }
 }
@@ -54,7 +54,7 @@ void MultisampleTarget::Begin(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("The multisampled framebuffer is not complete on this driver: edges are drawn without smoothing");
+            Log::Warning("The multisampled framebuffer is not complete on this driver: edges are smoothed by a filter instead");
             Free();
             _samples = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(_target));

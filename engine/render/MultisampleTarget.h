@@ -2,8 +2,8 @@
 // MultisampleTarget: an off-screen framebuffer with several samples a pixel (colour and depth), the
 // size of the screen, that the renderer draws a frame into and then resolves into the framebuffer
 // that was bound when the frame began (the window's, or the one a test reads). Edges come out
-// smooth the same way in a window and in screenshots. Where the driver has no multisampling, it
-// stands aside and frames are drawn straight into the bound framebuffer.
+// smooth the same way in a window and in screenshots. Where the driver has no multisampling, or its
+// multisampled framebuffer is not complete, it stands aside (samples() is 0).
 #include <epoxy/gl.h>
 
 namespace engine {

@@ -123,7 +123,6 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // meshes are wound clockwise seen from the front (Mesh.h)
     glDisable(GL_BLEND);
     DrawRuns(_solid, 0, frame, stats);
 
@@ -139,17 +138,19 @@ void SceneRenderer::Draw(World& world, const Camera& camera, int frame, RenderSt
 }
 
 void SceneRenderer::Queue(const Mesh& mesh, const Material& material, const glm::mat4& matrix, const Bounds& bounds, Vec4 rim) {
-    Queued item{&mesh, &material, matrix, glm::distance(bounds.Center(), _cameraPosition), rim, 0};
+    Queued item{&mesh, &material, matrix, glm::distance(bounds.Center(), _cameraPosition), rim, glm::determinant(glm::mat3(matrix)) < 0, 0};
     (material.color.a < 1 ? _seeThrough : _solid).push_back(item);
 }
 
-SceneRenderer::Key SceneRenderer::GroupKey(const Queued& item) { return Key{item.mesh->Id(), item.material->texture}; }
+SceneRenderer::Key SceneRenderer::GroupKey(const Queued& item) { return Key{item.mesh->Id(), item.material->texture, item.mirrored}; }
 
 void SceneRenderer::DrawRuns(const std::vector<Queued>& queue, size_t firstInstance, int frame, RenderStats& stats) {
     for (size_t first = 0; first < queue.size();) {
         const Key key = GroupKey(queue[first]);
         size_t end = first + 1;
         while (end < queue.size() && GroupKey(queue[end]) == key) ++end;
+        // Meshes are wound clockwise seen from the front (Mesh.h); a mirrored matrix turns that around.
+        glFrontFace(key.mirrored ? GL_CCW : GL_CW);
         const bool textured = !key.texture.empty();
         (textured ? _textured : _plain).Use();
         if (textured) {

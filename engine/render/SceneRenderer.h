@@ -46,16 +46,21 @@ private:
         glm::mat4 matrix;
         float distance;  // from the camera to the box's centre, for the drawing order
         Vec4 rim;        // colour × intensity, power
-        size_t group;    // solid ones: the order of their mesh and texture
+        bool mirrored;   // the matrix turns the mesh inside out (a negative scale)
+        size_t group;    // solid ones: the order of their mesh, texture and winding
     };
-    /// What one instanced draw call shares: the mesh and the texture.
+    /// What one instanced draw call shares: the mesh, the texture and which way the mesh's front
+    /// faces wind on the screen.
     struct Key {
         uint64_t mesh;
         std::string texture;
+        bool mirrored;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key& key) const { return std::hash<uint64_t>()(key.mesh) ^ std::hash<std::string>()(key.texture); }
+        size_t operator()(const Key& key) const {
+            return std::hash<uint64_t>()(key.mesh) ^ std::hash<std::string>()(key.texture) ^ static_cast<size_t>(key.mirrored);
+        }
     };
     static Key GroupKey(const Queued& item);
     /// Queues a mesh in view for drawing (solid or see-through by its material).

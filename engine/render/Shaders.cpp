@@ -107,4 +107,46 @@ void main() {
 }
 )";
 
+const char* const kScreenVertexShader = R"(
+// One triangle that covers the screen, its corners made from their index.
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kEdgeFilterFragmentShader = R"(
+uniform sampler2D uFrame;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    // The pixel and its four neighbours (texel fetches: the cheapest reads on software renderers).
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uFrame, 0) - 1;
+    vec3 c = texelFetch(uFrame, p, 0).rgb;
+    vec3 n = texelFetch(uFrame, ivec2(p.x, min(p.y + 1, last.y)), 0).rgb;
+    vec3 s = texelFetch(uFrame, ivec2(p.x, max(p.y - 1, 0)), 0).rgb;
+    vec3 e = texelFetch(uFrame, ivec2(min(p.x + 1, last.x), p.y), 0).rgb;
+    vec3 w = texelFetch(uFrame, ivec2(max(p.x - 1, 0), p.y), 0).rgb;
+    float lc = Luma(c), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float lowest = min(lc, min(min(ln, ls), min(le, lw)));
+    float highest = max(lc, max(max(ln, ls), max(le, lw)));
+    float range = highest - lowest;
+    // Flat areas and soft gradients stay as they are.
+    if (range < max(0.05, highest * 0.125)) {
+        fragColor = vec4(c, 1.0);
+        return;
+    }
+    // An edge: blend towards the neighbour across it (above or below on a flat edge, beside on a
+    // steep one, on the side of the steeper step), a quarter of the way, up to half where the
+    // pixel stands out from all four (a step's corner, a thin line).
+    bool horizontal = abs(ln + ls - 2.0 * lc) >= abs(le + lw - 2.0 * lc);
+    vec3 a = horizontal ? n : e, b = horizontal ? s : w;
+    float la = horizontal ? ln : le, lb = horizontal ? ls : lw;
+    vec3 across = abs(la - lc) >= abs(lb - lc) ? a : b;
+    float standsOut = smoothstep(0.0, 1.0, clamp(abs((ln + ls + le + lw) * 0.25 - lc) / range, 0.0, 1.0));
+    fragColor = vec4(mix(c, across, max(0.5 * standsOut * standsOut, 0.25)), 1.0);
+}
+)";
+
 } // namespace engine

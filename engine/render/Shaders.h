@@ -17,5 +17,10 @@ extern const char* const kMeshFragmentShader;
 /// Coloured, textured triangles given in any space through one matrix (UI, particles, shadows).
 extern const char* const kBatchVertexShader;
 extern const char* const kBatchFragmentShader;
+/// A triangle that covers the screen, drawn with no vertex buffers (three vertices).
+extern const char* const kScreenVertexShader;
+/// The 3D view's texture ("uFrame", one texel a pixel) drawn over the screen with its edges
+/// smoothed (EdgeFilter).
+extern const char* const kEdgeFilterFragmentShader;
 
 } // namespace engine

@@ -46,7 +46,7 @@ protected:
     /// the content folder the world has then.
     Pixels Frame() {
         if (!renderer) {
-            renderer = std::make_shared<GlRenderer>(world);
+            renderer = std::make_shared<GlRenderer>(world, smoothing);
             world.AddSystem(renderer);
         }
         world.Frames(1);
@@ -85,6 +85,7 @@ protected:
     SdlGlWindow window;
     TestWorld world;
     std::shared_ptr<GlRenderer> renderer;
+    EdgeSmoothing smoothing = EdgeSmoothing::ForDriver;  // the renderer's, when Frame makes it
     int width = 0;
     int height = 0;
 };

@@ -109,7 +109,8 @@ TEST_P(SceneRendering, FarGroundFadesIntoTheFogColour) {
             break;
         }
     ASSERT_GT(horizon, 0);
-    EXPECT_TRUE(Near(frame.At(2, horizon - 2), {255, 255, 255}, 12));
+    // Below the row or two that the smoothing of the horizon's edge blends.
+    EXPECT_TRUE(Near(frame.At(2, horizon - 3), {255, 255, 255}, 12));
 }
 
 TEST_P(SceneRendering, ABlobShadowDarkensTheGroundUnderItsObject) {
@@ -144,22 +145,22 @@ TEST_P(SceneRendering, AShadowShowsOnARoadLaidOverTheGroundUnderAStandingObject)
     EXPECT_LT(under, clear * 0.6) << "green under the shadow " << under << ", away from it " << clear;
 }
 
-TEST_P(SceneRendering, ASlantedEdgeHasIntermediateColours) {
-    AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
-    MeshRenderer* wall = AddMesh("Wall", PrimitiveKind::Box, Vec3(0), Vec3(3, 3, 0.1f), Color(1, 1, 1, 1));
-    wall->material.emission = Color(1, 1, 1, 1);
-    wall->transform()->SetEulerAngles(Vec3(0, 0, 20));
-    Pixels frame = Frame();
-    // The rows through the middle cross the wall's slanted left edge from black to white. Drawn
-    // without smoothing each pixel is one or the other; smoothed, most rows pass through a pixel in
-    // between.
-    int blended = 0, rows = 0;
-    for (int y = height / 2 - 40; y < height / 2 + 40; ++y, ++rows)
-        for (int x = 0; x < width / 2; ++x) {
-            int red = frame.At(x, y)[0];
-            blended += red > 30 && red < 225;
+TEST_P(SceneRendering, AMirroredBoxLooksLikeTheBoxItMirrors) {
+    BuildBoxOnGround();
+    Pixels plain = Frame();
+    const Camera* camera = world.FindWithTag("MainCamera")->GetComponent<Camera>();
+    // Two points of its front face and one of its top face, as the camera sees them.
+    const std::vector<Vec3> points{{0, 0.5f, -0.5f}, {0.3f, 0.2f, -0.5f}, {0, 1, 0}};
+    // Odd numbers of mirrored axes turn the winding of the faces around, even numbers do not.
+    for (Vec3 scale : {Vec3(-1, 1, 1), Vec3(1, 1, -1), Vec3(1, -1, 1), Vec3(-1, -1, 1), Vec3(-1, -1, -1)}) {
+        world.Find("Box")->transform()->SetLocalScale(scale);
+        Pixels mirrored = Frame();
+        for (Vec3 point : points) {
+            Vec3 screen = camera->WorldToScreenPoint(point);
+            int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
+            EXPECT_TRUE(Near(mirrored.At(x, y), plain.At(x, y), 3)) << "scale " << scale.x << " " << scale.y << " " << scale.z << " at pixel " << x << " " << y;
         }
-    EXPECT_GT(blended, rows / 2);
+    }
 }
 
 TEST_P(SceneRendering, ARimLightsTheEdgesOfItsObjectsMeshesOnly) {
@@ -246,6 +247,37 @@ TEST_P(SceneRendering, ASpriteFlattenedToNoDepthIsLitLikeOneOfFullDepth) {
     sky->transform()->SetLocalScale(Vec3(1, 1, 0));
     EXPECT_TRUE(Near(Frame().At(width / 2, height / 2), lit, 2));
 }
+
+// Both ways of smoothing edges, each in both contexts.
+class SmoothedEdges : public RenderTest, public ::testing::WithParamInterface<std::tuple<bool, EdgeSmoothing>> {
+protected:
+    SmoothedEdges() : RenderTest(std::get<0>(GetParam())) { smoothing = std::get<1>(GetParam()); }
+};
+
+TEST_P(SmoothedEdges, ASlantedEdgeHasIntermediateColours) {
+    AddCamera(Vec3(0, 0, -10), Vec3(0, 0, 0), Color(0, 0, 0, 1));
+    MeshRenderer* wall = AddMesh("Wall", PrimitiveKind::Box, Vec3(0), Vec3(3, 3, 0.1f), Color(1, 1, 1, 1));
+    wall->material.emission = Color(1, 1, 1, 1);
+    wall->transform()->SetEulerAngles(Vec3(0, 0, 20));
+    Pixels frame = Frame();
+    // The rows through the middle cross the wall's slanted left edge from black to white. Drawn
+    // without smoothing each pixel is one or the other; smoothed, most rows pass through a pixel in
+    // between.
+    int blended = 0, rows = 0;
+    for (int y = height / 2 - 40; y < height / 2 + 40; ++y, ++rows)
+        for (int x = 0; x < width / 2; ++x) {
+            int red = frame.At(x, y)[0];
+            blended += red > 30 && red < 225;
+        }
+    EXPECT_GT(blended, rows / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SmoothedEdges,
+                         ::testing::Combine(::testing::Values(false, true), ::testing::Values(EdgeSmoothing::Multisample, EdgeSmoothing::Filter)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Gles30" : "Gl33Core") +
+                                    (std::get<1>(info.param) == EdgeSmoothing::Filter ? "Filter" : "Multisample");
+                         });
 
 // The road's own tiles, laid as the road lays them (each turned 180°, one after the other), seen
 // from just above the road near the joint of two tiles and near a cross street: down a column of

@@ -25,7 +25,7 @@ SdlGlWindow::SdlGlWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, settings.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, settings.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws the 3D view with a depth buffer of its own
     Uint32 flags = SDL_WINDOW_OPENGL | (settings.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0) | (settings.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN) |
                    (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);

@@ -1,6 +1,6 @@
 #pragma once
 // SdlGlWindow: an SDL2 window with an OpenGL 3.3 core context, or on request an OpenGL ES 3.0 one
-// (24-bit depth, double-buffered), current on the calling thread for the window's whole life. A
+// (double-buffered, without a depth buffer), current on the calling thread for the window's whole life. A
 // hidden window serves runs and tests without a screen: where no display exists (no DISPLAY or
 // WAYLAND_DISPLAY) and SDL_VIDEODRIVER is not given, it uses SDL's "offscreen" driver (EGL), which
 // needs no X server.

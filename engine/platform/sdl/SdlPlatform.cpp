@@ -87,7 +87,7 @@ void SdlPlatform::ShowError(const std::string& message) {
 void SdlPlatform::Install(World& world) {
     _world = &world;
     UpdateScreen();
-    world.AddSystem(std::make_shared<GlRenderer>(world));
+    world.AddSystem(std::make_shared<GlRenderer>(world, _options.smoothing));
     world.AddSystem(std::make_shared<FramePresenter>(world, _window, [this] { _overlay->Draw(*_world); }, _options.screenshot));
     if (!_options.audio) return;
     try {

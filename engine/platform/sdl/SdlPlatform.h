@@ -27,6 +27,7 @@
 #include "engine/platform/sdl/FramePresenter.h"
 #include "engine/platform/sdl/SdlEventTranslator.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
+#include "engine/render/EdgeSmoothing.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ struct SdlPlatformOptions {
     std::optional<double> fixedDelta;   // seconds per frame; none: real time
     ScriptedInput script;               // events by frame (for windowless runs)
     ScreenshotRequest screenshot;
+    EdgeSmoothing smoothing = EdgeSmoothing::ForDriver;  // the renderer's
 };
 
 class SdlPlatform final : public Platform {

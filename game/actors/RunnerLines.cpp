@@ -16,13 +16,16 @@ void RunnerLines::Reflect(engine::Fields<RunnerLines>& f) {
 void RunnerLines::OnCreate() {
     if (!label) label = GetComponentInChildren<engine::Text>(true);
     if (!label) engine::Log::Error("RunnerLines on '{}': no label (a Text on it or below it); no line is shown", gameObject()->name);
+    else _localizer = label->GetComponent<LocalizerText>();
 }
 
 void RunnerLines::OnEnable() {
     if (!label || lines.empty()) return;
     const int count = static_cast<int>(lines.size());
     if (_next < 0) _next = ((first % count) + count) % count;
-    label->text = lines[static_cast<size_t>(_next)];
+    const std::string& line = lines[static_cast<size_t>(_next)];
+    if (_localizer) _localizer->SetKey(line);
+    else label->text = line;
     _next = (_next + 1) % count;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/app/Game.h"
 
 namespace Sources {
 
@@ -125,9 +126,9 @@ void ThrowModeDirector::ShowCounters() {
     Show(_txtBonus, "x" + std::to_string(_gameplay->CountBonus()), true);
 }
 
-void ThrowModeDirector::Prompt(const std::string& text, bool pop) {
-    if (_promptPanel) _promptPanel->SetActive(!text.empty());
-    Show(_txtPrompt, text, pop);
+void ThrowModeDirector::Prompt(const std::string& key, bool pop) {
+    if (_promptPanel) _promptPanel->SetActive(!key.empty());
+    Show(_txtPrompt, key.empty() || !Game::Localization ? key : Game::Localization->Translate(key), pop);
 }
 
 void ThrowModeDirector::Show(const engine::Ref<engine::Text>& label, const std::string& text, bool pop) {

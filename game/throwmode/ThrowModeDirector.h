@@ -7,6 +7,9 @@
 // (tag "Player") scores _pointsPerTarget and each bonus _pointsPerBonus, times the bonus multiplier that the bonus
 // markers raise. The game is won when no target is left standing and lost when the object hits an
 // obstacle or _throwsPerGame throws leave targets standing; a tap then starts the next game.
+//
+// The prompts (_textPickForce, _textSwipe, _textWon, _textLost) are translation keys: a prompt shows
+// the current language's text for its key (the key itself while there is no translation service).
 #include <memory>
 #include <string>
 
@@ -69,7 +72,8 @@ private:
     void Score(int points, TriggerObject* hit, engine::Collider* entered);
     void ShowCounters();
     void Show(const engine::Ref<engine::Text>& label, const std::string& text, bool pop);
-    void Prompt(const std::string& text, bool pop);
+    /// Shows the translation of a prompt's key; an empty key hides the prompt.
+    void Prompt(const std::string& key, bool pop);
     int ThrowsLeft() const;
 
     engine::Ref<ThrowerMan> _throwerMan;

@@ -28,6 +28,7 @@ void UiPop::Reflect(engine::Fields<UiPop>& f) {
     f("_ease", &UiPop::_ease);
     f("_onText", &UiPop::_onText);
     f("_onShow", &UiPop::_onShow);
+    f("_onEnable", &UiPop::_onEnable);
 }
 
 void UiPop::OnCreate() {
@@ -41,6 +42,10 @@ void UiPop::OnCreate() {
 void UiPop::Play() {
     _elapsed = 0;
     Apply();
+}
+
+void UiPop::OnEnable() {
+    if (_onEnable) _shown = false;
 }
 
 void UiPop::PostUpdate() {

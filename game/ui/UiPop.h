@@ -7,7 +7,9 @@
 //
 // Designer fields (defaults in brackets): _from [1.35]; _duration [0.25] seconds; _ease [OutQuad]
 // (an easing name, engine/math/Easing.h); _onText [true] a text change pops; _onShow [true] the
-// graphic being switched on pops.
+// graphic being switched on pops; _onEnable [false] its object being switched on counts as the
+// graphic being switched on, the first time too (a speech bubble or a celebration text, shown by
+// switching their objects on).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +31,8 @@ public:
 
     /// Notes the graphic and what it shows.
     void OnCreate() override;
+    /// With _onEnable, the graphic counts as hidden until now.
+    void OnEnable() override;
     /// Watches the graphic and moves the scale.
     void PostUpdate() override;
 
@@ -40,6 +44,7 @@ private:
     engine::Ease _ease = engine::Ease::OutQuad;
     bool _onText = true;
     bool _onShow = true;
+    bool _onEnable = false;
     engine::Ref<engine::Graphic> _graphic;
     std::string _shownText;
     bool _shown = false;

@@ -79,12 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Bottles, RunnersOfALevel, ::testing::Values(LevelCase{0
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return std::to_string(info.param.runners); });
 
 TEST_F(Runners, ARunnersBubbleShowsHisLinesAboveHisHeadNowAndThen) {
+    Sources::Game::Localization = std::make_unique<Sources::Localization>(Sources::DeviceLanguage::English);
     Play(0);
     Sources::BeerMan* runner = Runner(0);
     engine::GameObject* bubble = runner->text->gameObject();
     const auto* lines = bubble->GetComponent<Sources::RunnerLines>();
     ASSERT_NE(lines, nullptr);
     const auto* label = bubble->GetComponentInChildren<engine::Text>(true);
+    std::vector<std::string> said;  // his lines are translation keys: what the bubble says is their English
+    for (const std::string& key : lines->lines) said.push_back(Sources::Game::Localization->Translate(key));
     EXPECT_FALSE(bubble->activeSelf());
     Press();
     Release();
@@ -95,7 +98,7 @@ TEST_F(Runners, ARunnersBubbleShowsHisLinesAboveHisHeadNowAndThen) {
         const bool shown = bubble->activeInTree();
         if (shown && !wasShown) {
             ++showings;
-            EXPECT_NE(std::find(lines->lines.begin(), lines->lines.end(), label->text), lines->lines.end()) << label->text;
+            EXPECT_EQ(label->text, said[static_cast<size_t>(showings - 1) % said.size()]) << "his lines in turn";
         }
         if (shown) {
             const Vec3 head = engine::Camera::main(runner->gameObject()->world())->WorldToScreenPoint(runner->transform()->position() + Vec3(0, 4, 0));

@@ -58,6 +58,7 @@ TEST(ShippedFont, DrawsEveryCharacterOfEveryTranslation) {
             needed.insert(points.begin(), points.end());
         }
     }
+    needed.erase('\n');  // a line break is not drawn: the label starts a new line there
     EXPECT_EQ(translations, 5);
     EXPECT_TRUE(needed.count(0x0416));  // Ж: the texts hold Cyrillic
 

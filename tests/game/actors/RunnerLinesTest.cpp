@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 #include "game/actors/RunnerLines.h"
+#include "game/localization/LocalizationFixture.h"
+#include "game/localization/LocalizerText.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -47,6 +49,37 @@ TEST(RunnerLines, ABubbleWithoutALabelSaysSo) {
     bubble->AddComponent<Sources::RunnerLines>()->lines = {"Hic!"};
     EXPECT_EQ(log.Texts(engine::LogLevel::Error),
               std::vector<std::string>{"RunnerLines on 'Bubble': no label (a Text on it or below it); no line is shown"});
+}
+
+class LocalizedLines : public loctest::LocalizationFixture {};
+
+TEST_F(LocalizedLines, ALabelWithALocalizerShowsEachLineInTheCurrentLanguage) {
+    WriteTranslation("English", {"hic=Hic!", "mine=Mine!"});
+    WriteTranslation("Russian", {"hic=Ик!", "mine=Моё!"});
+    WriteAsset({"English", "Russian"}, "English");
+    Sources::Localization& service = StartService(Sources::DeviceLanguage::English);
+    engine::GameObject* bubble = world.CreateObject("Bubble");
+    bubble->SetActive(false);
+    engine::GameObject* label = world.CreateObject("Label", bubble->transform());
+    auto* text = label->AddComponent<engine::Text>();
+    label->AddComponent<Sources::LocalizerText>();
+    bubble->AddComponent<Sources::RunnerLines>()->lines = {"hic", "mine"};
+    const struct {
+        Sources::DeviceLanguage language;
+        const char* shown;
+    } showings[] = {{Sources::DeviceLanguage::English, "Hic!"},
+                    {Sources::DeviceLanguage::English, "Mine!"},
+                    {Sources::DeviceLanguage::Russian, "Ик!"},
+                    {Sources::DeviceLanguage::Russian, "Моё!"}};
+    for (const auto& showing : showings) {
+        service.Set(showing.language);
+        bubble->SetActive(true);
+        EXPECT_EQ(text->text, showing.shown);
+        bubble->SetActive(false);
+    }
+    bubble->SetActive(true);
+    service.Set(Sources::DeviceLanguage::English);
+    EXPECT_EQ(text->text, "Hic!") << "a shown line follows a change of language";
 }
 
 } // namespace

@@ -31,7 +31,7 @@ std::set<std::string> KeysOf(const fs::path& file) {
 
 // "path: key" for every text label with a letter in it, the key empty when it has no localizer.
 void CollectLabels(const engine::Json& object, const std::string& path, std::vector<std::string>& labels) {
-    std::string here = path + "/" + object["name"].get<std::string>();
+    std::string here = path + "/" + object.value("name", "");
     const engine::Json components = object.value("components", engine::Json::array());
     for (const auto& component : components) {
         std::string text = component.value("text", "");
@@ -57,6 +57,14 @@ TEST(ShippedTranslations, EveryLabelWithWordsIsLocalizedWithAKeyThatIsTranslated
     for (const auto& entry : fs::recursive_directory_iterator(kContent / "resources/UI"))
         if (entry.path().extension() == ".json") CollectLabels(Parse(entry.path()), "", labels);
     EXPECT_GE(labels.size(), 12u);
+    // The labels of the templates (the runners' lines, the celebration) and of the scenes' own HUDs.
+    for (const char* folder : {"templates", "scenes"})
+        for (const auto& entry : fs::recursive_directory_iterator(kContent / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const engine::Json file = Parse(entry.path());
+            for (const auto& object : file.contains("objects") ? file["objects"] : engine::Json::array({file}))
+                CollectLabels(object, entry.path().stem().string(), labels);
+        }
     for (const std::string& label : labels) {
         std::string key = label.substr(label.find(": ") + 2);
         EXPECT_TRUE(keys.count(key)) << label << (key.empty() ? " has no LocalizerText" : " names a key without translation");

@@ -11,6 +11,7 @@
 #include "engine/app/World.h"
 #include "engine/data/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/app/Game.h"
 #include "game/throwmode/SimulateTouchWithMouse.h"
 #include "game/throwmode/ThrowModeDirector.h"
 #include "game/util/ProceduralAnimMove.h"
@@ -27,6 +28,7 @@ protected:
         Sources::Utils::InputWrapper::SimulateTouchWithMouse::ResetStatics();
         world.app().contentPath = TEST_CONTENT_DIR;
         world.app().dataFolder = data.Path();
+        Sources::Game::Localization = std::make_unique<Sources::Localization>(Sources::DeviceLanguage::English);
         world.sceneManager().LoadBuildList();
         const auto& list = world.sceneManager().BuildList();
         auto it = std::find(list.begin(), list.end(), "scenes/ThrowMode");
@@ -34,7 +36,10 @@ protected:
         world.sceneManager().LoadScene(static_cast<int>(it - list.begin()));
         director = world.FindFirst<Sources::ThrowModeDirector>();
     }
-    ~ThrowModeScene() override { Sources::Utils::InputWrapper::SimulateTouchWithMouse::ResetStatics(); }
+    ~ThrowModeScene() override {
+        Sources::Utils::InputWrapper::SimulateTouchWithMouse::ResetStatics();
+        Sources::Game::ResetStatics();
+    }
 
     /// Queues the events of a well-timed throw from frame `first` on: a press on the force bar
     /// when its pointer passes the centre, then a swipe of 700 pixels straight up in 0.4 s.
@@ -79,6 +84,15 @@ protected:
 // The force bar starts sweeping at frame 89, from its left end with the test's seed; its pointer
 // passes the centre at frame 132, and every 86 frames after that.
 constexpr int kFirstPick = 133;
+
+TEST_F(ThrowModeScene, ThePromptsAndCaptionsSpeakThePlayersLanguage) {
+    Sources::Game::Localization->Set(Sources::DeviceLanguage::Russian);
+    RunTo(120);
+    EXPECT_EQ(Label("Hud/PromptPanel/Prompt"), "ЖМИ, ЧТОБЫ ЗАДАТЬ СИЛУ");
+    EXPECT_EQ(Label("Hud/Top/Score/Caption"), "СЧЁТ");
+    EXPECT_EQ(Label("Hud/Top/Balls/Caption"), "БРОСКИ");
+    EXPECT_EQ(Label("Hud/Power/Caption"), "СИЛА");
+}
 
 TEST_F(ThrowModeScene, AWellTimedThrowThroughTheRingKnocksABottleForDoublePoints) {
     ASSERT_NE(director, nullptr);

@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PopCase{"ShowingACounterDoesNotCount", R"("_from": 1.4, "_onShow": false)", false, 0, false}),
     [](const ::testing::TestParamInfo<PopCase>& info) { return std::string(info.param.name); });
 
+TEST(UiPop, AnObjectThatPopsWhenSwitchedOnPopsEveryTimeItIsShown) {
+    SnippetWorld world;
+    world.Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Bubble", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"},
+         {"type": "UiPop", "_from": 0.5, "_duration": 0.25, "_onEnable": true}]}]})");
+    world.Frames(2);
+    engine::GameObject* bubble = world.Find("Canvas")->transform()->children().front()->gameObject();
+    for (int showing = 0; showing < 3; ++showing) {
+        bubble->SetActive(true);
+        world.Frames(1);
+        EXPECT_FLOAT_EQ(ScaleOf(world, "Canvas/Bubble"), 0.5f) << "showing " << showing;
+        world.RunSeconds(0.3);
+        EXPECT_EQ(ScaleOf(world, "Canvas/Bubble"), 1);
+        bubble->SetActive(false);
+        world.Frames(2);
+    }
+}
+
 TEST(UiPulse, SwellsBetweenOneAndItsAmplitudeAtItsRateAndStartsAgainFromOneWhenShown) {
     SnippetWorld world;
     world.Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -41,16 +41,17 @@ void CameraShake::PostUpdate() {
     _clock += dt;
     if (_trauma <= 0) {
         _offset = engine::Vec3(0);
-        return;
+    } else {
+        const float turn = 2 * std::numbers::pi_v<float> * frequency * _clock;
+        const float scale = _trauma * _trauma;
+        _offset = engine::Vec3(amplitude * scale * std::sin(turn), amplitude * scale * std::sin(1.37f * turn + 1.9f),
+                               angle * scale * std::sin(0.83f * turn + 4.1f));
     }
-    const float turn = 2 * std::numbers::pi_v<float> * frequency * _clock;
-    const float scale = _trauma * _trauma;
-    _offset = engine::Vec3(amplitude * scale * std::sin(turn), amplitude * scale * std::sin(1.37f * turn + 1.9f),
-                           angle * scale * std::sin(0.83f * turn + 4.1f));
+    if (_trauma <= 0 && _lean == engine::Vec3(0)) return;
     engine::Transform* t = transform();
     _restPosition = t->localPosition();
     _restRotation = t->localRotation();
-    _shakenPosition = _restPosition + engine::Vec3(_offset.x, _offset.y, 0);
+    _shakenPosition = _restPosition + engine::Vec3(_offset.x, _offset.y, 0) + _lean;
     _shakenRotation = _restRotation * engine::Euler(engine::Vec3(0, 0, _offset.z));
     t->SetLocalPosition(_shakenPosition);
     t->SetLocalRotation(_shakenRotation);

@@ -8,6 +8,9 @@
 // `frequency` cycles per second (no random draws: a shaken run plays as an unshaken one). The offset
 // is taken back after the frame is drawn, so whatever places the object (its parent, a camera
 // mover) always reads and sets the unshaken pose; a pose set after the offset is left as it was set.
+// A lean (Lean) moves the drawn view the same way by a steady offset on top of the shake, for as long
+// as it is set: the view can move in on something while nothing that reads the camera's place
+// (coins flying to a point in front of it) sees it move.
 //
 // Designer fields: amplitude [0.6] units; angle [2.5] degrees; frequency [16] cycles per second;
 // duration [0.4] seconds. Declared method: "Shake" (a full shake; ShakeTrigger asks for less).
@@ -31,6 +34,8 @@ public:
     void Shake(float strength);
     /// A full shake.
     void ShakeFully() { Shake(1); }
+    /// Moves the drawn view by this offset in the object's parent space from now on; zero ends it.
+    void Lean(engine::Vec3 offset) { _lean = offset; }
     /// What is left of the shakes so far, 0 to 1.
     float Trauma() const { return _trauma; }
     /// The offset of this frame's shaken pose from the unshaken one (zero when still).
@@ -51,6 +56,7 @@ private:
     float _trauma = 0;
     float _clock = 0;
     engine::Vec3 _offset{0};
+    engine::Vec3 _lean{0};
     bool _applied = false;
     engine::Vec3 _restPosition{0};
     engine::Quat _restRotation{1, 0, 0, 0};

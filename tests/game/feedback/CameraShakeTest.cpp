@@ -8,20 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/feedback/CameraShake.h"
+#include "support/DrawnPose.h"
 #include "support/TestWorld.h"
 #include "support/VecNear.h"
 
 namespace {
 
 using engine::Vec3;
+using engine::testing::DrawnPose;
 using engine::testing::VecNear;
-
-/// Records the pose its object has after every Update of the frame (the pose that is drawn).
-class DrawnPose : public engine::Component {
-public:
-    Vec3 position{0};
-    void PostUpdate() override { position = transform()->localPosition(); }
-};
 
 /// Places its object every frame after the shake has moved it, as a camera mover might.
 class LateMover : public engine::Component {

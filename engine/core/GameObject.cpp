@@ -55,6 +55,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     fresh->_awoken = old->_awoken;
     _transform = fresh;
     if (_live) _world->ReplaceLiveComponent(old, fresh);
+    else _world->TouchHierarchy();  // the children have a new parent
     _components.front() = std::move(replacement);  // frees the old transform
     return fresh;
 }

@@ -219,6 +219,21 @@ TEST_P(Relayout, AChangeReachesTheDrawnRectangleTheTransformAndTheHitTestAtTheNe
 
 INSTANTIATE_TEST_SUITE_P(Changes, Relayout, ::testing::ValuesIn(kRelayoutCases), PrintedName());
 
+TEST_F(RectTransformTest, AParentThatGetsARectangleWhileBeingBuiltLaysOutTheElementsUnderIt) {
+    GameObject* panel = world.CreateDetached("Panel");
+    GameObject* item = world.CreateDetached("Item");
+    item->transform()->SetParent(panel->transform(), false);
+    auto* rt = item->AddComponent<RectTransform>();
+    rt->anchorMin = Vec2(0, 0);
+    rt->anchorMax = Vec2(1, 1);
+    rt->sizeDelta = Vec2(-20, -20);
+    ExpectRect(rt->rect(), Rect{10, 10, -20, -20});  // in no parent rectangle yet
+    auto* parent = panel->AddComponent<RectTransform>();  // takes the plain transform's place
+    parent->sizeDelta = Vec2(200, 100);
+    ExpectRect(rt->rect(), Rect{-90, -40, 180, 80});
+    ExpectRect(rt->CanvasRect(), Rect{-90, -40, 180, 80});
+}
+
 TEST_F(RectTransformTest, UiRectanglesComeFromTemplatesAndSurviveInstantiate) {
     SceneLoader loader(world, world.resources(), "templates/Pad.json");
     GameObject* pad = loader.BuildTemplate(Json::parse(R"({"name": "Pad", "components": [

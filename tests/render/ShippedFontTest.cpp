@@ -73,10 +73,11 @@ TEST(ShippedFont, DrawsEveryCharacterOfEveryTranslation) {
     TTF_Quit();
 }
 
-// A localized label: its key, font, size and width in canvas units.
+// A localized label: its keys (its own, and the lines of a runner's bubble it sits in), font, size
+// and width in canvas units.
 struct Label {
     std::string path;
-    std::string key;
+    std::vector<std::string> keys;
     std::string font;
     int fontSize = 0;
     float width = 0;
@@ -91,19 +92,25 @@ float WidthOf(const nlohmann::json& rect, float parentWidth) {
     return span == 0 ? delta : span == 1 ? parentWidth + delta : 0;
 }
 
-void CollectLabels(const nlohmann::json& object, const std::string& path, float parentWidth, std::vector<Label>& labels) {
+void CollectLabels(const nlohmann::json& object, const std::string& path, float parentWidth, std::vector<Label>& labels,
+                   const std::vector<std::string>& parentLines = {}) {
     Label label;
-    label.path = path + "/" + object["name"].get<std::string>();
+    label.path = path + "/" + object.value("name", "");
     float width = 0;
+    std::vector<std::string> lines;
     for (const auto& component : object.value("components", nlohmann::json::array())) {
         std::string type = component["type"];
         if (type == "RectTransform") width = WidthOf(component, parentWidth);
         if (type == "Text") label.font = component.value("font", ""), label.fontSize = component.value("fontSize", 14);
-        if (type == "LocalizerText") label.key = component["_key"];
+        if (type == "LocalizerText") label.keys.push_back(component["_key"]);
+        if (type == "RunnerLines") lines = component["lines"].get<std::vector<std::string>>();
     }
     label.width = width;
-    if (!label.key.empty()) labels.push_back(label);
-    for (const auto& child : object.value("children", nlohmann::json::array())) CollectLabels(child, label.path, width, labels);
+    if (!label.keys.empty()) {
+        label.keys.insert(label.keys.end(), parentLines.begin(), parentLines.end());
+        labels.push_back(label);
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) CollectLabels(child, label.path, width, labels, lines);
 }
 
 TEST(ShippedFont, EveryTranslationFitsItsLabelOnOneLine) {
@@ -113,6 +120,13 @@ TEST(ShippedFont, EveryTranslationFitsItsLabelOnOneLine) {
         if (entry.path().extension() == ".json")
             CollectLabels(nlohmann::json::parse(engine::ReadTextFile(entry.path().string()).value()), "", 1080, labels);
     ASSERT_GE(labels.size(), 12u);
+    // The templates' labels: the runners' bubble with every line, the celebration, the boss bar.
+    for (const auto& entry : fs::recursive_directory_iterator(content / "templates")) {
+        if (entry.path().extension() != ".json") continue;
+        const nlohmann::json file = nlohmann::json::parse(engine::ReadTextFile(entry.path().string()).value());
+        for (const auto& object : file.contains("objects") ? file["objects"] : nlohmann::json::array({file}))
+            CollectLabels(object, entry.path().stem().string(), 1080, labels);
+    }
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
     for (const auto& entry : fs::directory_iterator(content / "resources/Localization")) {
         if (entry.path().extension() != ".json") continue;
@@ -124,9 +138,11 @@ TEST(ShippedFont, EveryTranslationFitsItsLabelOnOneLine) {
             std::string file = (content / "fonts" / (label.font + ".ttf")).string();
             TTF_Font* font = TTF_OpenFont(file.c_str(), label.fontSize);
             ASSERT_NE(font, nullptr) << label.path << ": " << file;
-            int width = 0, height = 0;
-            TTF_SizeUTF8(font, texts[label.key].c_str(), &width, &height);
-            EXPECT_LE(width, label.width) << label.path << " in " << entry.path().stem() << ": \"" << texts[label.key] << "\"";
+            for (const std::string& key : label.keys) {
+                int width = 0, height = 0;
+                TTF_SizeUTF8(font, texts[key].c_str(), &width, &height);
+                EXPECT_LE(width, label.width) << label.path << " in " << entry.path().stem() << ": \"" << texts[key] << "\"";
+            }
             TTF_CloseFont(font);
         }
     }

@@ -65,7 +65,7 @@ struct SceneRenderer::Environment {
 
 SceneRenderer::SceneRenderer(bool es, GpuMeshCache& meshes, TextureCache& textures, TriangleBatch& batch)
     : _plain("mesh", ShaderSource(kMeshVertexShader, es).c_str(), ShaderSource(kMeshFragmentShader, es).c_str()),
-      _textured("textured mesh", ShaderSource(kMeshVertexShader, es).c_str(),
+      _textured("textured mesh", ShaderSource(kMeshVertexShader, es, "#define TEXTURED\n").c_str(),
                 ShaderSource(kMeshFragmentShader, es, "#define TEXTURED\n").c_str()),
       _meshes(meshes), _textures(textures), _batch(batch) {
     FrameUniforms::Attach(_plain.id());

@@ -27,11 +27,14 @@ layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aEmission;
 layout(location = 12) in vec4 aRim;         // rgb: colour × intensity (black: none), a: power
 layout(location = 13) in vec4 aUvTransform; // xy: scale, zw: offset
-out vec4 vColor;
-out vec3 vLight;     // what multiplies the base colour
-out vec3 vEmission;  // what adds to it
-out float vDepth;    // along the camera's forward axis
+// The fragments only add the texture and the fog to what is worked out here: the fewer values to
+// interpolate and the less to do per pixel, the cheaper the pixel (on software renderers above all).
+out vec4 vLit;       // rgb: the base colour lit (without a texture, with the emission added), a: its alpha
+#ifdef TEXTURED
+out vec3 vEmission;  // what adds to the lit texel
 out vec2 vUv;
+#endif
+out float vFog;      // where the point lies on the way from the fog's start (0) to its end (1); below 0 without fog
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // The meshes are flat-shaded (a face's corners share its normal), so lighting a face's
@@ -40,23 +43,31 @@ void main() {
     // Sky above, ground below: faces turned up catch more of the ambient light.
     float sky = mix(0.65, 1.1, n.y * 0.5 + 0.5);
     float direct = max(dot(n, -uLightDirection.xyz), 0.0);
-    vLight = uAmbient.rgb * sky + uLightColor.rgb * direct;
+    vec3 light = uAmbient.rgb * sky + uLightColor.rgb * direct;
     vec3 toCamera = uCameraPosition.xyz - world.xyz;
     float edge = 1.0 - max(dot(n, normalize(toCamera)), 0.0);
-    vColor = aColor;
-    vEmission = aEmission + aRim.rgb * pow(edge, aRim.a);
-    vDepth = dot(-toCamera, uCameraForward.xyz);
+    vec3 emission = aEmission + aRim.rgb * pow(edge, aRim.a);
+#ifdef TEXTURED
+    vLit = vec4(aColor.rgb * light, aColor.a);
+    vEmission = emission;
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+#else
+    vLit = vec4(aColor.rgb * light + emission, aColor.a);
+#endif
+    // Depth along the camera's forward axis is linear over a face, and so is this.
+    float depth = dot(-toCamera, uCameraForward.xyz);
+    vFog = uFog.z > 0.0 ? (depth - uFog.x) / (uFog.y - uFog.x) : -1.0;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragmentShader = R"(
-in vec4 vColor;
-in vec3 vLight;
+in vec4 vLit;
+#ifdef TEXTURED
 in vec3 vEmission;
-in float vDepth;
 in vec2 vUv;
+#endif
+in float vFog;
 layout(std140) uniform Frame {
     mat4 uViewProjection;
     vec4 uCameraPosition;
@@ -73,13 +84,13 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv);
+    vec4 lit = vec4(texel.rgb * vLit.rgb + vEmission, texel.a * vLit.a);
 #else
-    vec4 base = vColor;
+    vec4 lit = vLit;
 #endif
-    vec3 lit = base.rgb * vLight + vEmission;
-    float fog = uFog.z * smoothstep(uFog.x, uFog.y, vDepth);
-    fragColor = vec4(mix(lit, uFogColor.rgb, fog), base.a);
+    float t = clamp(vFog, 0.0, 1.0);
+    fragColor = vec4(mix(lit.rgb, uFogColor.rgb, t * t * (3.0 - 2.0 * t)), lit.a);
 }
 )";
 

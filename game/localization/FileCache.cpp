@@ -101,6 +101,7 @@ std::string FileCache::LocalPath(const WebAddress& uri, std::string& error) {
     if (std::any_of(path.begin(), path.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
         error = "its path holds a NUL or another control character";
     if (path.empty() || path.front() != '/' || path.back() == '/') error = "its path names no file";
+    else if (IsPartFile(uri.LastSegment())) error = "its file would be taken for a download's temporary file";
     for (size_t start = 0; start < path.size() && error.empty();) {
         size_t end = std::min(path.find('/', start), path.size());
         std::string_view segment(path.data() + start, end - start);

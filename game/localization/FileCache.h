@@ -8,7 +8,8 @@
 // A file's place in the cache is the path of its address, unescaped; the host, the query and the
 // fragment take no part. An address whose path would leave cache/ or cannot name a file there
 // ("." or ".." segments, also escaped as %2e%2e; a backslash; a NUL or other control character;
-// no file name) is refused: Get logs an error and gives no handle.
+// no file name; a name like a download's temporary file) is refused: Get logs an error and gives
+// no handle. The temporary files a killed run left are removed when the downloader starts.
 #include <functional>
 #include <memory>
 #include <string>

@@ -335,7 +335,7 @@ TEST_F(FileCacheTest, AddressesWhoseFileWouldLeaveTheCacheAreRefused) {
     const char* refused[] = {
         "/../escape.bin",         "/a/../../escape.bin",   "/%2e%2e/escape.bin", "/a/%2E%2e/%2e%2E/escape.bin",
         "/a%5c..%5cescape.bin",   "/a\\..\\escape.bin",     "/a%00.bin",          "/a/./b.bin",
-        "/dir/",                  "/",
+        "/dir/",                  "/",                      "/a.bin.part-Ab12Cd",
     };
     for (const char* path : refused) {
         log.Clear();

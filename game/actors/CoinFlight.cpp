@@ -6,8 +6,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectWorld.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/actors/Money.h"
+#include "game/feedback/CameraShake.h"
 #include "game/util/ProceduralAnimMove.h"
 
 namespace Sources {
@@ -20,6 +22,7 @@ void CoinFlight::Reflect(engine::Fields<CoinFlight>& f) {
 
 void CoinFlight::Start() {
     _money = GetComponent<Money>();
+    _view = gameObject()->world().FindFirst<CameraShake>();
     if (!_money || !model)
         engine::Log::Error("CoinFlight on '{}': needs a Money on its object and a model; the coin flies flat",
                            gameObject()->name);
@@ -34,7 +37,8 @@ void CoinFlight::PostUpdate() {
         if (bob) bob->SetEnabled(false);
     }
     const float covered = _flightLength > 0 ? std::clamp(1.0f - left / _flightLength, 0.0f, 1.0f) : 1.0f;
-    model->SetLocalPosition(_rest + engine::Vec3(0, arcHeight * 4 * covered * (1 - covered), 0));
+    const engine::Vec3 drift = _view ? transform()->InverseTransformDirection(_view->WorldLean()) * covered : engine::Vec3(0);
+    model->SetLocalPosition(_rest + engine::Vec3(0, arcHeight * 4 * covered * (1 - covered), 0) + drift);
 }
 
 } // namespace Sources

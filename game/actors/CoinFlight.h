@@ -4,7 +4,10 @@
 // where it ends and `arcHeight` units half way (by distance covered), so that the coins leap to the
 // counter instead of sliding. Only the model moves: the coin itself, and when it arrives, are
 // Money's. While the coin waits, `bob` (a ProceduralAnimMove on the model) may swing it; the flight
-// stops that swing at its start. Runs after every Update, once Money has moved the coin.
+// stops that swing at its start. While the view leans in (the live CameraShake's lean: the win
+// moving the view towards the player) the counter is drawn moved with it, so the model drifts by
+// the lean in step with the way covered and lands where the counter is drawn. Runs after every
+// Update, once Money has moved the coin.
 //
 // Designer fields: model (the transform lifted; its rest position is taken before the first frame);
 // arcHeight [2.5] units; bob [none].
@@ -15,6 +18,7 @@
 
 namespace Sources {
 
+class CameraShake;
 class Money;
 class ProceduralAnimMove;
 
@@ -26,13 +30,14 @@ public:
 
     static void Reflect(engine::Fields<CoinFlight>& f);
 
-    /// Finds the coin's Money and takes the model's rest position.
+    /// Finds the coin's Money and the view's shake, and takes the model's rest position.
     void Start() override;
     /// Lifts the model by how far the flight has come.
     void PostUpdate() override;
 
 private:
     engine::Ref<Money> _money;
+    engine::Ref<CameraShake> _view;
     engine::Vec3 _rest{0};
     float _flightLength = 0;  // distance to the target when the flight was first seen; 0 before
 };

@@ -28,6 +28,11 @@ void CameraShake::Reflect(engine::Fields<CameraShake>& f) {
 
 void CameraShake::Shake(float strength) { _trauma = std::clamp(_trauma + strength, 0.0f, 1.0f); }
 
+engine::Vec3 CameraShake::WorldLean() const {
+    const engine::Transform* parent = transform()->parent();
+    return parent ? parent->TransformDirection(_lean) : _lean;
+}
+
 void CameraShake::OnEnable() { _settling = StartRoutine(SettleAfterEachFrame()); }
 
 void CameraShake::OnDisable() {

@@ -36,6 +36,8 @@ public:
     void ShakeFully() { Shake(1); }
     /// Moves the drawn view by this offset in the object's parent space from now on; zero ends it.
     void Lean(engine::Vec3 offset) { _lean = offset; }
+    /// The lean as a world offset: how far it moves the drawn view and what hangs below the camera.
+    engine::Vec3 WorldLean() const;
     /// What is left of the shakes so far, 0 to 1.
     float Trauma() const { return _trauma; }
     /// The offset of this frame's shaken pose from the unshaken one (zero when still).

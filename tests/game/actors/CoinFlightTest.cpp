@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/actors/CoinFlight.h"
 #include "game/actors/Money.h"
+#include "game/feedback/CameraShake.h"
 #include "game/level/RoadFixture.h"
 #include "support/VecNear.h"
 
@@ -49,6 +50,31 @@ TEST_F(CoinArc, ACoinsModelArcsAboveItsStraightFlightHighestHalfWayAndLandsLevel
     }
     EXPECT_NEAR(highest, 3, 0.05f);
     EXPECT_NEAR(highestAt, 6, 0.3f);
+}
+
+TEST_F(CoinArc, WhileTheViewLeansInTheModelDriftsWithItAndLandsWhereTheCounterIsDrawn) {
+    WriteConfig(R"("moneyScore": 1)", "");
+    MakeWorld(1);
+    engine::Transform* rig = world->CreateObject("Rig")->transform();
+    rig->SetLocalEulerAngles(Vec3(0, 90, 0));  // the lean is in the rig's space: (0, -1, 2) there is (2, -1, 0) in the world
+    engine::GameObject* camera = world->CreateObject("Camera", rig);
+    camera->AddComponent<Sources::CameraShake>()->Lean(Vec3(0, -1, 2));
+    engine::GameObject* coin = world->CreateObject("Coin");
+    auto* money = coin->AddComponent<Sources::Money>();
+    engine::Transform* model = world->CreateObject("Model", coin->transform())->transform();
+    auto* flight = coin->AddComponent<Sources::CoinFlight>();
+    flight->model = model;
+    flight->arcHeight = 0;  // the drift alone
+    world->Frames(2);
+    EXPECT_TRUE(VecNear(model->localPosition(), Vec3(0))) << "waiting: no drift";
+
+    money->StartMove(Vec3(0, 0, 12), 12, nullptr);
+    Vec3 last{0};
+    while (coin->activeSelf()) {
+        last = model->localPosition();
+        world->Frames(1);
+    }
+    EXPECT_TRUE(VecNear(last, Vec3(2, -1, 0), 0.2f)) << "by the end it has drifted (nearly) the whole lean";
 }
 
 } // namespace

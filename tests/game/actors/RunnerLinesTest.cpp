@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "game/actors/BeerMan.h"
 #include "game/actors/RunnerLines.h"
 #include "game/localization/LocalizationFixture.h"
 #include "game/localization/LocalizerText.h"
@@ -39,6 +40,30 @@ TEST(RunnerLines, EachShowingTakesTheNextLineFromTheFirstOneRoundAndRound) {
             EXPECT_EQ(label->GetComponent<engine::Text>()->text, expected);
             bubble->SetActive(false);
         }
+    }
+}
+
+TEST(RunnerLines, ALineFadesOutOverTheLastOfItsRunnersTimeAndIsWholeAgainAtTheNextShowing) {
+    engine::testing::TestWorld world(0.05);
+    engine::GameObject* runner = world.CreateObject("Runner");
+    runner->AddComponent<Sources::BeerMan>()->textDuration = 1;
+    engine::GameObject* bubble = world.CreateObject("Bubble", runner->transform());
+    bubble->SetActive(false);
+    auto* text = world.CreateObject("Label", bubble->transform())->AddComponent<engine::Text>();
+    text->color = engine::Color(1, 1, 1, 0.8f);
+    auto* lines = bubble->AddComponent<Sources::RunnerLines>();
+    lines->lines = {"Hic!"};
+    lines->fadeOut = 0.4f;
+    for (int showing = 0; showing < 2; ++showing) {
+        bubble->SetActive(true);
+        EXPECT_FLOAT_EQ(text->color.a, 0.8f) << "shown whole, showing " << showing;
+        world.RunSeconds(0.6);
+        EXPECT_FLOAT_EQ(text->color.a, 0.8f) << "whole until the fade begins";
+        world.RunSeconds(0.2);
+        EXPECT_NEAR(text->color.a, 0.4f, 0.01f) << "half way through the fade";
+        world.RunSeconds(0.2);
+        EXPECT_NEAR(text->color.a, 0, 0.01f) << "gone when the runner hides it";
+        bubble->SetActive(false);
     }
 }
 

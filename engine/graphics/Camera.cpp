@@ -59,17 +59,25 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspectiveLH_NO(fieldOfView * Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-    Vec4 view = worldToCameraMatrix() * Vec4(world, 1);
-    Vec4 clip = projectionMatrix() * view;
+Vec3 Camera::PointMapping::ToViewport(Vec3 world) const {
+    Vec4 view = worldToCamera * Vec4(world, 1);
+    Vec4 clip = projection * view;
     Vec2 ndc = Vec2(clip) / clip.w;
     return Vec3((ndc + 1.0f) * 0.5f, view.z);
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    Vec3 viewport = WorldToViewportPoint(world);
-    return Vec3(Vec2(viewport) * ScreenSize(), viewport.z);
+Vec3 Camera::PointMapping::ToScreen(Vec3 world) const {
+    Vec3 viewport = ToViewport(world);
+    return Vec3(Vec2(viewport) * screenSize, viewport.z);
 }
+
+Camera::PointMapping Camera::WorldPointMapping() const {
+    return PointMapping{worldToCameraMatrix(), projectionMatrix(), ScreenSize()};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const { return WorldPointMapping().ToViewport(world); }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldPointMapping().ToScreen(world); }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     Vec2 ndc = Vec2(viewport) * 2.0f - 1.0f;

@@ -66,6 +66,18 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     /// As WorldToViewportPoint, with x and y in screen pixels (bottom-left origin).
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    /// What those two apply to a world point, taken once for many points: the camera's pose and
+    /// the screen as they are when it is taken.
+    struct PointMapping {
+        glm::mat4 worldToCamera;
+        glm::mat4 projection;
+        Vec2 screenSize;
+        /// As WorldToViewportPoint.
+        Vec3 ToViewport(Vec3 world) const;
+        /// As WorldToScreenPoint.
+        Vec3 ToScreen(Vec3 world) const;
+    };
+    PointMapping WorldPointMapping() const;
     /// The world point seen at a view position (x, y in [0, 1]) at z world units along the
     /// forward axis.
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

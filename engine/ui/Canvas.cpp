@@ -56,7 +56,7 @@ Vec2 Canvas::CanvasSize() const {
     return Vec2(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)) / ScaleFactor();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRectTransform(transform()); }
 
 void Canvas::OnCreate() { RequireRectTransform(gameObject()); }
 

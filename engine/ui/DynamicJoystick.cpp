@@ -78,7 +78,7 @@ void DynamicJoystick::OnPointerDown(const PointerEvent& event) {
     _baseCenter = static_cast<RectTransform*>(transform())->ScreenToLocalPoint(event.position);
     if (RectTransform* base = background.Get()) {
         base->gameObject()->SetActive(true);
-        const auto* holder = dynamic_cast<const RectTransform*>(base->parent());
+        const auto* holder = AsRectTransform(base->parent());
         Vec2 at = holder ? holder->ScreenToLocalPoint(event.position) : _baseCenter;
         base->anchoredPosition = at - base->AnchorReference();
         base->SyncLayout();

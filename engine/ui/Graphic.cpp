@@ -12,7 +12,7 @@ void Graphic::Reflect(Fields<Graphic>& f) {
     f("raycastTarget", &Graphic::raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRectTransform(transform()); }
 
 Color Graphic::EffectiveColor() const {
     Color c = color;

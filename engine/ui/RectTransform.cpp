@@ -1,7 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/mat3x3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectWorld.h"
@@ -18,7 +19,7 @@ glm::mat4 Trs(Vec3 position, Quat rotation, Vec3 scale) {
 /// A transform's own space → its root canvas's space; plain transforms contribute their pose.
 glm::mat4 ToCanvas(const Transform* t) {
     if (!t) return glm::mat4(1);
-    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) return rt->LocalToCanvasMatrix();
+    if (const RectTransform* rt = AsRectTransform(t)) return rt->LocalToCanvasMatrix();
     return ToCanvas(t->parent()) * Trs(t->localPosition(), t->localRotation(), t->localScale());
 }
 
@@ -77,16 +78,19 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 const RectTransform::Links& RectTransform::links() const {
     const uint64_t version = gameObject()->world().hierarchyVersion();
-    if (_links.version == version) return _links;
-    _links = Links{version, dynamic_cast<const RectTransform*>(parent()), nullptr, nullptr};
-    Canvas* own = nullptr;
-    for (const Transform* t = this; t; t = t->parent())
-        if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) {
-            if (t == this) own = canvas;
-            _links.root = canvas;
-        }
-    if (own && own == _links.root) _links.driving = own;
+    if (_links.version != version) FindLinks(version);
     return _links;
+}
+
+void RectTransform::FindLinks(uint64_t version) const {
+    const RectTransform* parentRect = AsRectTransform(parent());
+    // The topmost canvas above: a parent rectangle knows its own (found once for all its children).
+    Canvas* above = parentRect ? parentRect->links().root : nullptr;
+    if (!parentRect)
+        for (const Transform* t = parent(); t; t = t->parent())
+            if (Canvas* canvas = t->gameObject()->GetComponent<Canvas>()) above = canvas;
+    Canvas* own = gameObject()->GetComponent<Canvas>();
+    _links = Links{version, parentRect, above ? above : own, above ? nullptr : own};
 }
 
 Rect RectTransform::ParentRect() const {
@@ -94,12 +98,12 @@ Rect RectTransform::ParentRect() const {
     return Rect{};
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+Rect RectTransform::rect() const { return RectIn(ParentRect(), DrivingCanvas()); }
 
-Rect RectTransform::RectIn(const Rect& parentRect) const {
+Rect RectTransform::RectIn(const Rect& parentRect, const Canvas* driving) const {
     Vec2 size;
     Vec2 pivotOf = pivot;
-    if (const Canvas* canvas = DrivingCanvas()) {
+    if (const Canvas* canvas = driving) {
         size = canvas->CanvasSize();
         pivotOf = Vec2(0.5f);
     } else {
@@ -125,7 +129,8 @@ void RectTransform::SyncLayout() { SyncLayout(ParentRect()); }
 
 Rect RectTransform::SyncLayout(const Rect& parentRect) {
     float z = localPosition().z;
-    if (const Canvas* canvas = DrivingCanvas()) {
+    const Canvas* driving = DrivingCanvas();
+    if (const Canvas* canvas = driving) {
         float scale = canvas->ScaleFactor();
         sizeDelta = canvas->CanvasSize();
         anchorMin = anchorMax = Vec2(0);
@@ -139,7 +144,7 @@ Rect RectTransform::SyncLayout(const Rect& parentRect) {
     _syncedPosition = AnchorReferenceIn(parentRect) + anchoredPosition;
     _synced = true;
     SetLocalPosition(Vec3(_syncedPosition, z));
-    return RectIn(parentRect);
+    return RectIn(parentRect, driving);
 }
 
 // ---- canvas and screen -----------------------------------------------------------------------------
@@ -190,15 +195,30 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 }
 
 Vec2 RectTransform::ScreenToLocalPoint(Vec2 screen) const {
+    const std::optional<glm::mat3> toLocal = ScreenToLocalMatrix();
+    return toLocal ? Vec2(*toLocal * Vec3(screen, 1)) : Vec2(0);
+}
+
+std::optional<glm::mat3> RectTransform::ScreenToLocalMatrix() const {
     glm::mat4 m = glm::scale(glm::mat4(1), Vec3(ScaleFactor())) * LocalToCanvasMatrix();
     // The rectangle's plane seen straight on: the 2-D part of the matrix.
     glm::mat3 plane(m[0][0], m[0][1], 0, m[1][0], m[1][1], 0, m[3][0], m[3][1], 1);
-    if (glm::determinant(plane) == 0) return Vec2(0);
-    return Vec2(glm::inverse(plane) * Vec3(screen, 1));
+    if (glm::determinant(plane) == 0) return std::nullopt;
+    return glm::inverse(plane);
 }
 
+RectTransform* AsRectTransform(Transform* t) {
+    if (!t) return nullptr;
+    const std::type_info& type = typeid(*t);
+    if (type == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    if (type == typeid(Transform)) return nullptr;
+    return dynamic_cast<RectTransform*>(t);
+}
+
+const RectTransform* AsRectTransform(const Transform* t) { return AsRectTransform(const_cast<Transform*>(t)); }
+
 RectTransform* RequireRectTransform(GameObject* object) {
-    if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) return rt;
+    if (RectTransform* rt = AsRectTransform(object->transform())) return rt;
     return object->AddComponent<RectTransform>();
 }
 

@@ -29,7 +29,9 @@
 // a canvas above it, "canvas space" is world space and a canvas unit is one pixel.
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Transform.h"
@@ -108,8 +110,12 @@ public:
     Rect ScreenRect() const;
     /// True when a screen pixel position lies inside the rectangle or on its edge.
     bool ContainsScreenPoint(Vec2 screen) const;
-    /// A screen pixel position in this element's own space, relative to its pivot (canvas units).
+    /// A screen pixel position in this element's own space, relative to its pivot (canvas units);
+    /// (0, 0) when the rectangle is seen edge-on.
     Vec2 ScreenToLocalPoint(Vec2 screen) const;
+    /// What ScreenToLocalPoint applies, as a matrix on (x, y, 1), taken once for many points;
+    /// nothing when the rectangle is seen edge-on.
+    std::optional<glm::mat3> ScreenToLocalMatrix() const;
 
 private:
     /// What the hierarchy around this element is for its layout. Found by walking it, then kept
@@ -122,8 +128,10 @@ private:
         const Canvas* driving = nullptr;        // this object's canvas when it is a root canvas
     };
     const Links& links() const;
-    /// rect() and AnchorReference() in a given parent rectangle.
-    Rect RectIn(const Rect& parentRect) const;
+    void FindLinks(uint64_t version) const;
+    /// rect() and AnchorReference() in a given parent rectangle (and with the canvas that drives
+    /// this rectangle, if one does).
+    Rect RectIn(const Rect& parentRect, const Canvas* driving) const;
     Vec2 AnchorReferenceIn(const Rect& parentRect) const;
     /// This object's canvas when it is a root canvas (it then drives this rectangle), else nullptr.
     const Canvas* DrivingCanvas() const { return links().driving; }
@@ -133,6 +141,10 @@ private:
     bool _synced = false;
 };
 
+/// The transform as a RectTransform, or nullptr when it is none (or nullptr): a dynamic_cast that
+/// is quick for the two kinds of transform objects have.
+RectTransform* AsRectTransform(Transform* t);
+const RectTransform* AsRectTransform(const Transform* t);
 /// The object's RectTransform; an object with a plain Transform gets one in its place first.
 RectTransform* RequireRectTransform(GameObject* object);
 

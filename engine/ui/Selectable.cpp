@@ -13,7 +13,7 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
-RectTransform* Selectable::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Selectable::rectTransform() const { return AsRectTransform(transform()); }
 
 void Selectable::OnCreate() { RequireRectTransform(gameObject()); }
 

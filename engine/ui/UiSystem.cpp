@@ -65,7 +65,7 @@ std::vector<int> HierarchyKey(const GameObject* object, const ObjectWorld& world
 /// Brings the RectTransforms of a subtree, inactive ones included, in line with their layout,
 /// top-down: each in its parent's rectangle as just worked out (empty under a plain transform).
 void SyncTree(Transform* t, const Rect& parentRect) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    RectTransform* rt = AsRectTransform(t);
     const Rect own = rt ? rt->SyncLayout(parentRect) : Rect{};
     for (Transform* child : t->children()) SyncTree(child, own);
 }
@@ -126,7 +126,7 @@ void UiSystem::CollectGraphics(std::vector<Graphic*>& out) const {
 GameObject* UiSystem::RaycastAt(Vec2 screen) const {
     GameObject* hit = nullptr;
     VisitInDrawOrder([&](GameObject* object) {
-        const auto* rt = dynamic_cast<const RectTransform*>(object->transform());
+        const RectTransform* rt = AsRectTransform(object->transform());
         if (!rt) return;
         bool target = false;
         for (const auto& c : object->components())

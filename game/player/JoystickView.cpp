@@ -25,14 +25,18 @@ void JoystickView::Reflect(engine::Fields<JoystickView>& f) {
 bool JoystickView::BodyArea(const engine::RectTransform& holder, Vec2& least, Vec2& most) const {
     const engine::Camera* camera = engine::Camera::main(gameObject()->world());
     if (!camera) return false;
+    // The eight corners go through the same three mappings: each is taken once.
+    const glm::mat4 bodyToWorld = _body->localToWorldMatrix();
+    const engine::Camera::PointMapping worldToScreen = camera->WorldPointMapping();
+    const std::optional<glm::mat3> screenToHolder = holder.ScreenToLocalMatrix();
     least = Vec2(INFINITY);
     most = Vec2(-INFINITY);
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local((corner & 1) ? _bodyMax.x : _bodyMin.x, (corner & 2) ? _bodyMax.y : _bodyMin.y,
                          (corner & 4) ? _bodyMax.z : _bodyMin.z);
-        const Vec3 screen = camera->WorldToScreenPoint(_body->TransformPoint(local));
+        const Vec3 screen = worldToScreen.ToScreen(Vec3(bodyToWorld * engine::Vec4(local, 1)));
         if (screen.z <= 0) return false;
-        const Vec2 point = holder.ScreenToLocalPoint(Vec2(screen));
+        const Vec2 point = screenToHolder ? Vec2(*screenToHolder * Vec3(Vec2(screen), 1)) : Vec2(0);
         least = glm::min(least, point);
         most = glm::max(most, point);
     }
@@ -44,7 +48,7 @@ bool JoystickView::BodyArea(const engine::RectTransform& holder, Vec2& least, Ve
 void JoystickView::PostUpdate() {
     engine::RectTransform* base = _joystick->background.Get();
     if (!base || !_joystick->IsHeld() || !base->gameObject()->activeSelf()) return;
-    const auto* holder = dynamic_cast<const engine::RectTransform*>(base->parent());
+    const engine::RectTransform* holder = engine::AsRectTransform(base->parent());
     if (!holder) return;
     const Vec2 press = _joystick->BaseCenter();
     Vec2 at = press;

@@ -47,11 +47,13 @@ engine::Text* TextShadow::AddCopy(const char* name, engine::Vec2 offset) {
 }
 
 void TextShadow::PostUpdate() {
-    if (!_label) return;
-    const engine::Text& label = *_label;
+    const engine::Text* shown = _label.Get();
+    if (!shown) return;
+    const engine::Text& label = *shown;
     for (size_t i = 0; i < _copies.size(); ++i) {
-        if (!_copies[i]) continue;
-        engine::Text& copy = *_copies[i];
+        engine::Text* live = _copies[i].Get();
+        if (!live) continue;
+        engine::Text& copy = *live;
         if (copy.text != label.text) copy.text = label.text;
         if (copy.font != label.font) copy.font = label.font;
         copy.fontSize = label.fontSize;

@@ -12,10 +12,14 @@
 // [0.5, 0.5], anchoredPosition [0, 0], sizeDelta [100, 100].
 //
 // The layout and the plain transform agree: SyncLayout (the UI system runs it for every element
-// under a canvas each frame, before the render step, parents before children) writes the pivot's layout position into
-// localPosition x and y, keeping z. When the transform was moved as a transform since the last
-// sync (SetPosition, a tween), the move wins: anchoredPosition is taken from the new position.
-// localRotation and localScale turn and scale the rectangle about its pivot.
+// under a canvas each frame, before the render step, parents before children) writes the pivot's
+// layout position into localPosition x and y, keeping z. When the transform was moved as a
+// transform since the last sync (SetPosition, a tween), the move wins: anchoredPosition is taken
+// from the new position. localRotation and localScale turn and scale the rectangle about its pivot.
+// The layout is a few multiply-adds per element from its fields and its parent's rectangle; what
+// it needs from the hierarchy (the parent rectangle, the root canvas) is kept until the world's
+// hierarchy version changes, and a canvas keeps its scale factor until the screen size or its own
+// scaling fields change, so a frame's layout walks no components.
 //
 // A root canvas's rectangle is driven by its Canvas: it covers the screen, its pivot is at the
 // screen's centre, and its transform sits at the screen's centre in pixels scaled by the canvas
@@ -128,6 +132,7 @@ private:
         const Canvas* driving = nullptr;        // this object's canvas when it is a root canvas
     };
     const Links& links() const;
+    /// Finds the links again, at this hierarchy version.
     void FindLinks(uint64_t version) const;
     /// rect() and AnchorReference() in a given parent rectangle (and with the canvas that drives
     /// this rectangle, if one does).

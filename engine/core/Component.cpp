@@ -12,6 +12,11 @@ Transform* Component::transform() const { return _gameObject->transform(); }
 
 void Component::SetEnabled(bool enabled) { _gameObject->world().SetComponentEnabled(this, enabled); }
 
+void Component::SetRefused(bool refused) {
+    _refused = refused;
+    if (_gameObject) _gameObject->world().Relist(this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled() && !IsDestroyed() && _gameObject && _gameObject->activeInTree();
 }

@@ -57,7 +57,7 @@ public:
     /// as disabled whatever SetEnabled says, and none of its hooks runs.
     bool refused() const { return _refused; }
     /// Loading's verdict on the component's required references (before it goes live).
-    void SetRefused(bool refused) { _refused = refused; }
+    void SetRefused(bool refused);
     /// True when enabled and its object is active in the hierarchy (and not destroyed).
     bool IsActiveAndEnabled() const;
 
@@ -124,6 +124,7 @@ private:
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable was called and OnDisable not yet
     bool _live = false;             // registered in the world's lists
+    bool _listed = false;           // in the lists of its steps: live, active and enabled
     uint8_t _steps = EveryStep;
     uint64_t _liveOrder = 0;        // when it went live: the world's lists keep this order
 };

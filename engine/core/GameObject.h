@@ -122,6 +122,7 @@ private:
     bool _activeInHierarchy = false;
     bool _live = false;
     bool _static = false;
+    uint64_t _order = 0;  // when it was made: the world keeps its objects in this order
 };
 
 template <class T>

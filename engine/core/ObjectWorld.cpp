@@ -14,31 +14,32 @@ ObjectWorld::ObjectWorld() : _scheduler(_time), _persistent(std::make_unique<Sce
 
 void ObjectWorld::TearDown() {
     _systems.clear();
-    for (auto& object : _objects)
-        for (auto& c : object->_components) _scheduler.StopAll(c->Id());
-    _components.clear();
+    for (size_t i = 0; i < _objects.size(); ++i)
+        if (const auto& object = _objects[i])
+            for (auto& c : object->_components) _scheduler.StopAll(c->Id());
+    _components.Clear();
     for (Component::Steps step : kSteps)
-        StepList(step).clear();
+        StepList(step).Clear();
     _typeIndices.clear();
-    _objects.clear();
+    _objects.Clear();
 }
 
 // ---- the parts of a frame -------------------------------------------------------------------------
 
 void ObjectWorld::RunStep(Component::Steps step) {
-    std::vector<Component*>& list = StepList(step);
-    for (size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+    // The list holds exactly the active and enabled components; those that went live meanwhile
+    // have not started.
+    StepList(step).Walk([step](Component* c) {
+        if (!c->_started) return;
         switch (step) {
         case Component::UpdateStep: c->Update(); break;
         case Component::PostUpdateStep: c->PostUpdate(); break;
         default: c->PhysicsUpdate(); break;
         }
-    }
+    });
 }
 
-std::vector<Component*>& ObjectWorld::StepList(Component::Steps step) {
+OrderedList<Component*>& ObjectWorld::StepList(Component::Steps step) {
     switch (step) {
     case Component::UpdateStep: return _updaters;
     case Component::PostUpdateStep: return _postUpdaters;
@@ -50,28 +51,47 @@ void ObjectWorld::Register(Component* c) {
     TouchHierarchy();
     c->_live = true;
     c->_liveOrder = ++_liveCount;
-    _components.push_back(c);
-    for (Component::Steps step : kSteps)
-        if (c->_steps & step) StepList(step).push_back(c);
+    _components.Insert(c->_liveOrder, c);
     for (auto& [key, index] : _typeIndices)
-        if (void* asType = index.cast(c)) index.members.push_back({c, asType});
+        if (void* asType = index.cast(c)) index.members.Insert(c->_liveOrder, {c, asType});
+    Relist(c);
 }
 
-const std::vector<ObjectWorld::TypedComponent>& ObjectWorld::IndexOf(const void* key, void* (*cast)(Component*)) const {
+void ObjectWorld::Unregister(Component* c) {
+    c->_live = false;
+    Relist(c);
+    _components.Remove(c->_liveOrder);
+    for (auto& [key, index] : _typeIndices) index.members.Remove(c->_liveOrder);
+}
+
+void ObjectWorld::Relist(Component* c) {
+    bool wanted = c->_live && c->IsActiveAndEnabled();
+    if (wanted == c->_listed) return;
+    c->_listed = wanted;
+    for (Component::Steps step : kSteps) {
+        if (!(c->_steps & step)) continue;
+        if (wanted) StepList(step).Insert(c->_liveOrder, c);
+        else StepList(step).Remove(c->_liveOrder);
+    }
+}
+
+const OrderedList<ObjectWorld::TypedComponent>& ObjectWorld::IndexOf(const void* key, void* (*cast)(Component*)) const {
     auto found = _typeIndices.find(key);
     if (found != _typeIndices.end()) return found->second.members;
     TypeIndex& index = _typeIndices[key];
     index.cast = cast;
-    for (Component* c : _components)
-        if (void* asType = cast(c)) index.members.push_back({c, asType});
+    for (size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i])
+            if (void* asType = cast(c)) index.members.Insert(c->_liveOrder, {c, asType});
     return index.members;
 }
 
 void ObjectWorld::ForEachActive(const std::function<void(Component*)>& f) {
-    for (size_t i = 0, n = _components.size(); i < n; ++i) {
-        Component* c = _components[i];
-        if (c->IsActiveAndEnabled()) f(c);
-    }
+    // Components that go live meanwhile are left for the next time.
+    const uint64_t last = _liveCount;
+    _components.Walk([&](Component* c) {
+        if (c->_liveOrder <= last && c->IsActiveAndEnabled()) f(c);
+    });
 }
 
 void ObjectWorld::RunStarts() {
@@ -91,7 +111,8 @@ void ObjectWorld::RunStarts() {
 GameObject* ObjectWorld::CreateDetached(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::make_unique<Transform>()));
     GameObject* raw = object.get();
-    _objects.push_back(std::move(object));
+    raw->_order = ++_madeCount;
+    _objects.Insert(raw->_order, std::move(object));
     return raw;
 }
 
@@ -153,6 +174,7 @@ void ObjectWorld::AttachComponent(GameObject* object, Component* component) {
 void ObjectWorld::SetComponentEnabled(Component* c, bool enabled) {
     if (c->_enabled == enabled) return;
     c->_enabled = enabled;
+    Relist(c);
     if (!c->_live || !c->_gameObject->_activeInHierarchy || c->IsDestroyed()) return;
     if (enabled) Enable(c);
     else Disable(c);
@@ -186,6 +208,7 @@ void ObjectWorld::MarkActive(GameObject* go, bool parentActive, std::vector<std:
     bool now = go->_live && !go->IsDestroyed() && parentActive && go->_activeSelf;
     if (now != go->_activeInHierarchy) {
         go->_activeInHierarchy = now;
+        for (auto& c : go->_components) Relist(c.get());
         changed.emplace_back(go, now);
     }
     for (Transform* child : go->_transform->_children) MarkActive(child->gameObject(), now, changed);
@@ -218,6 +241,7 @@ void ObjectWorld::MarkDestroyed(GameObject* go) {
     go->Object::MarkDestroyed();
     for (auto& c : go->_components) {
         if (!c->IsDestroyed()) c->Object::MarkDestroyed();
+        Relist(c.get());
         _scheduler.StopAll(c->Id());
     }
     for (Transform* child : go->_transform->_children) MarkDestroyed(child->gameObject());
@@ -236,10 +260,10 @@ void ObjectWorld::Destroy(Object* object) {
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (dynamic_cast<Transform*>(c)) return Destroy(c->_gameObject);
         c->Object::MarkDestroyed();
+        Relist(c);
         _scheduler.StopAll(c->Id());
         _pendingDestroyComponents.push_back(c);
     }
-    _destroyedSinceCompaction = true;
 }
 
 void ObjectWorld::FinalizeDestroy(Component* c) {
@@ -251,9 +275,10 @@ void ObjectWorld::FinalizeDestroy(Component* c) {
     _scheduler.StopAll(c->Id());
 }
 
-void ObjectWorld::FinalizeDestroy(GameObject* go) {
+void ObjectWorld::FinalizeDestroy(GameObject* go, std::vector<GameObject*>& finished) {
+    finished.push_back(go);
     for (auto& c : go->_components) FinalizeDestroy(c.get());
-    for (Transform* child : go->_transform->_children) FinalizeDestroy(child->gameObject());
+    for (Transform* child : go->_transform->_children) FinalizeDestroy(child->gameObject(), finished);
 }
 
 void ObjectWorld::Unlink(GameObject* go) {
@@ -275,44 +300,38 @@ void ObjectWorld::DestroyPending() {
         objects.swap(_pendingDestroyObjects);
         std::vector<Component*> components;
         components.swap(_pendingDestroyComponents);
+        std::vector<GameObject*> finished;  // the destroyed objects and everything below them
         for (Component* c : components) FinalizeDestroy(c);
-        for (GameObject* go : objects) FinalizeDestroy(go);
+        for (GameObject* go : objects) FinalizeDestroy(go, finished);
         for (Component* c : components) {
             auto& list = c->_gameObject->_components;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it == list.end()) continue;
-            std::erase(_components, c);
-            for (Component::Steps step : kSteps)
-                if (c->_steps & step) std::erase(StepList(step), c);
-            for (auto& [key, index] : _typeIndices)
-                std::erase_if(index.members, [c](const TypedComponent& entry) { return entry.component == c; });
+            Unregister(c);
             std::erase_if(_pendingStart, [&](const Ref<Component>& r) { return r.Id() == c->Id(); });
             list.erase(it);
         }
         for (GameObject* go : objects) Unlink(go);
+        // An object below two destroyed ones is finished twice: it is freed once, after all are unregistered.
+        std::vector<uint64_t> freed;
+        for (GameObject* go : finished) {
+            for (auto& c : go->_components)
+                if (c->_live) Unregister(c.get());
+            freed.push_back(go->_order);
+        }
+        for (uint64_t order : freed) _objects.Remove(order);
     }
-    if (!_destroyedSinceCompaction) return;
-    _destroyedSinceCompaction = false;
-    auto destroyed = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(_components, destroyed);
-    for (Component::Steps step : kSteps)
-        std::erase_if(StepList(step), destroyed);
-    for (auto& [key, index] : _typeIndices)
-        std::erase_if(index.members, [](const TypedComponent& entry) { return entry.component->IsDestroyed(); });
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_live && go->IsDestroyed(); });
 }
 
 void ObjectWorld::FreeDetached(GameObject* root) {
     if (!root || root->_live) return;
-    std::vector<GameObject*> stack{root};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
-        go->Object::MarkDestroyed();
-        for (Transform* child : go->_transform->_children) stack.push_back(child->gameObject());
+    std::vector<GameObject*> tree{root};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        tree[i]->Object::MarkDestroyed();
+        for (Transform* child : tree[i]->_transform->_children) tree.push_back(child->gameObject());
     }
     if (Transform* parent = root->_transform->_parent) std::erase(parent->_children, root->_transform);
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return !go->_live && go->IsDestroyed(); });
+    for (GameObject* go : tree) _objects.Remove(go->_order);
 }
 
 void ObjectWorld::MakePersistent(GameObject* object) {
@@ -327,22 +346,13 @@ void ObjectWorld::MakePersistent(GameObject* object) {
 
 void ObjectWorld::ReplaceLiveComponent(Component* old, Component* fresh) {
     TouchHierarchy();
-    std::replace(_components.begin(), _components.end(), old, fresh);
-    fresh->_liveOrder = old->_liveOrder;
-    auto byOrder = [](const Component* a, const Component* b) { return a->_liveOrder < b->_liveOrder; };
-    for (Component::Steps step : kSteps) {
-        std::vector<Component*>& list = StepList(step);
-        std::erase(list, old);
-        if (fresh->_steps & step) list.insert(std::upper_bound(list.begin(), list.end(), fresh, byOrder), fresh);
-    }
-    for (auto& [key, index] : _typeIndices) {
-        std::erase_if(index.members, [old](const TypedComponent& entry) { return entry.component == old; });
-        if (void* asType = index.cast(fresh)) {
-            auto at = std::upper_bound(index.members.begin(), index.members.end(), fresh->_liveOrder,
-                                       [](uint64_t order, const TypedComponent& entry) { return order < entry.component->_liveOrder; });
-            index.members.insert(at, {fresh, asType});
-        }
-    }
+    const uint64_t order = old->_liveOrder;
+    Unregister(old);
+    fresh->_liveOrder = order;
+    _components.Insert(order, fresh);
+    for (auto& [key, index] : _typeIndices)
+        if (void* asType = index.cast(fresh)) index.members.Insert(order, {fresh, asType});
+    Relist(fresh);
     _scheduler.StopAll(old->Id());
 }
 
@@ -440,21 +450,24 @@ GameObject* ObjectWorld::Find(std::string_view nameOrPath) const {
     if (GameObject* go = search(*_persistent)) return go;
     if (slash != std::string_view::npos) return nullptr;
     // A plain name also matches objects below the roots.
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->name == nameOrPath) return go.get();
+    for (size_t i = 0; i < _objects.size(); ++i)
+        if (const auto& go = _objects[i])
+            if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->name == nameOrPath) return go.get();
     return nullptr;
 }
 
 GameObject* ObjectWorld::FindWithTag(std::string_view tag) const {
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->tag == tag) return go.get();
+    for (size_t i = 0; i < _objects.size(); ++i)
+        if (const auto& go = _objects[i])
+            if (go->_live && !go->IsDestroyed() && go->_activeInHierarchy && go->tag == tag) return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> ObjectWorld::LiveObjects() const {
     std::vector<GameObject*> out;
-    for (const auto& go : _objects)
-        if (go->_live && !go->IsDestroyed()) out.push_back(go.get());
+    for (size_t i = 0; i < _objects.size(); ++i)
+        if (const auto& go = _objects[i])
+            if (go->_live && !go->IsDestroyed()) out.push_back(go.get());
     return out;
 }
 

@@ -21,6 +21,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/OrderedList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/WorldSystem.h"
@@ -92,17 +93,17 @@ public:
     /// The first live component of type T (in creation order) on an active object.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (const TypedComponent& entry : Index<T>())
-            if (!entry.component->IsDestroyed() && (includeInactive || entry.component->gameObject()->activeInTree()))
-                return static_cast<T*>(entry.asType);
+        const OrderedList<TypedComponent>& index = Index<T>();
+        for (size_t i = 0; i < index.size(); ++i)
+            if (index[i].Finds(includeInactive)) return static_cast<T*>(index[i].asType);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const TypedComponent& entry : Index<T>())
-            if (!entry.component->IsDestroyed() && (includeInactive || entry.component->gameObject()->activeInTree()))
-                out.push_back(static_cast<T*>(entry.asType));
+        const OrderedList<TypedComponent>& index = Index<T>();
+        for (size_t i = 0; i < index.size(); ++i)
+            if (index[i].Finds(includeInactive)) out.push_back(static_cast<T*>(index[i].asType));
         return out;
     }
     /// Every live object in creation order (including inactive and persistent ones).
@@ -130,6 +131,9 @@ public:
     void AttachComponent(GameObject* object, Component* component);
     void SetComponentEnabled(Component* component, bool enabled);
     void ReplaceLiveComponent(Component* old, Component* fresh);
+    /// Puts a component into the lists of its steps, or takes it out, as it is now active and
+    /// enabled or not; called wherever that may change.
+    void Relist(Component* component);
 
 protected:
     ObjectWorld();
@@ -157,24 +161,29 @@ protected:
 private:
     /// A live component that is a T, with its address as a T.
     struct TypedComponent {
-        Component* component;
-        void* asType;
+        Component* component = nullptr;
+        void* asType = nullptr;
+        explicit operator bool() const { return component != nullptr; }
+        /// Not destroyed, and on an active object unless inactive ones count.
+        bool Finds(bool includeInactive) const {
+            return component && !component->IsDestroyed() && (includeInactive || component->gameObject()->activeInTree());
+        }
     };
     /// The live components of one type asked for by FindFirst or FindAll, kept up to date from the
     /// first ask on, so that finding them walks only them.
     struct TypeIndex {
-        void* (*cast)(Component*);  // the component as a T, or nullptr
-        std::vector<TypedComponent> members;  // in the order they went live
+        void* (*cast)(Component*);            // the component as a T, or nullptr
+        OrderedList<TypedComponent> members;  // in the order they went live
     };
     template <class T>
     struct TypeKey {
         static constexpr char key = 0;
     };
     template <class T>
-    const std::vector<TypedComponent>& Index() const {
+    const OrderedList<TypedComponent>& Index() const {
         return IndexOf(&TypeKey<T>::key, [](Component* c) -> void* { return dynamic_cast<T*>(c); });
     }
-    const std::vector<TypedComponent>& IndexOf(const void* key, void* (*cast)(Component*)) const;
+    const OrderedList<TypedComponent>& IndexOf(const void* key, void* (*cast)(Component*)) const;
 
     /// Sets the active-in-tree mark of object and its subtree; notes each object whose mark changed.
     void MarkActive(GameObject* object, bool parentActive, std::vector<std::pair<Ref<GameObject>, bool>>& changed);
@@ -183,15 +192,19 @@ private:
     void Enable(Component* c);
     void Disable(Component* c);
     void MarkDestroyed(GameObject* object);
-    void FinalizeDestroy(GameObject* object);
+    /// OnDisable and OnDestroy for the components of object and its subtree, each object of which
+    /// is added to finished.
+    void FinalizeDestroy(GameObject* object, std::vector<GameObject*>& finished);
     void FinalizeDestroy(Component* component);
+    /// Takes a component that is about to be freed out of every list of the world.
+    void Unregister(Component* c);
     void Unlink(GameObject* object);
     GameObject* Clone(const GameObject* original, std::vector<std::pair<Object*, Object*>>& map);
     void Link(GameObject* root, Scene* scene, Transform* parent);
     void Awaken(GameObject* root);
     /// Enters a component in the live list and in the lists of the steps it has hooks for.
     void Register(Component* c);
-    std::vector<Component*>& StepList(Component::Steps step);
+    OrderedList<Component*>& StepList(Component::Steps step);
 
     TimeState _time;
     RandomSource _random;
@@ -200,11 +213,13 @@ private:
     Scheduler _scheduler;
     std::vector<std::shared_ptr<WorldSystem>> _systems;
 
-    std::vector<std::unique_ptr<GameObject>> _objects;  // every object of the world, live or detached
-    std::vector<Component*> _components;                // live components in the order they went live
-    std::vector<Component*> _updaters;                  // those of them with an Update, in that order
-    std::vector<Component*> _postUpdaters;              // with a PostUpdate
-    std::vector<Component*> _physicsUpdaters;           // with a PhysicsUpdate
+    OrderedList<std::unique_ptr<GameObject>> _objects;  // every object of the world, live or detached, as made
+    uint64_t _madeCount = 0;                            // objects made so far
+    OrderedList<Component*> _components;                // live components in the order they went live
+    // The active and enabled ones of them with an Update, a PostUpdate, a PhysicsUpdate, in that order.
+    OrderedList<Component*> _updaters;
+    OrderedList<Component*> _postUpdaters;
+    OrderedList<Component*> _physicsUpdaters;
     uint64_t _liveCount = 0;                            // components that went live so far
     uint64_t _hierarchyVersion = 1;
     mutable std::unordered_map<const void*, TypeIndex> _typeIndices;  // by type asked for
@@ -214,7 +229,6 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _activeScene = nullptr;
-    bool _destroyedSinceCompaction = false;
 };
 
 } // namespace engine

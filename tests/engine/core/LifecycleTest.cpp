@@ -204,6 +204,33 @@ TEST_F(Lifecycle, ObjectsCreatedDuringUpdateAreFirstUpdatedOnTheNextFrame) {
     EXPECT_EQ(Log(), (Entries{"Spawned.OnCreate", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.PostUpdate"}));
 }
 
+TEST_F(Lifecycle, AfterManyDestroysTheRestStayInCreationOrderAndAreStillFoundByType) {
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 12; ++i) {
+        made.push_back(world.CreateObject("O" + std::to_string(i)));
+        made.back()->AddComponent<Recorder>();
+    }
+    GameObject* child = world.CreateObject("Child", made[3]->transform());
+    child->AddComponent<Recorder>();
+    world.Frames(1);
+    // A parent and its child destroyed in the same frame, a lone component, and most of the rest.
+    world.Destroy(child);
+    for (int i : {0, 1, 3, 4, 6, 7, 9, 10}) world.Destroy(made[static_cast<size_t>(i)]);
+    world.Destroy(made[5]->GetComponent<Recorder>());
+    world.Frames(1);
+
+    std::vector<std::string> names;
+    for (GameObject* go : world.LiveObjects()) names.push_back(go->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"O2", "O5", "O8", "O11"}));
+    std::vector<std::string> found;
+    for (Recorder* r : world.FindAll<Recorder>()) found.push_back(r->gameObject()->name);
+    EXPECT_EQ(found, (std::vector<std::string>{"O2", "O8", "O11"}));
+    TheJournal().Clear();
+    world.Frames(1);
+    EXPECT_EQ(Log(), (Entries{"O2.PhysicsUpdate", "O8.PhysicsUpdate", "O11.PhysicsUpdate", "O2.Update", "O8.Update", "O11.Update",
+                              "O2.PostUpdate", "O8.PostUpdate", "O11.PostUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyingASingleComponentLeavesItsObject) {
     GameObject* go = world.CreateObject("A");
     auto* r = go->AddComponent<Recorder>();

@@ -44,6 +44,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     fresh->_localPosition = old->_localPosition;
     fresh->_localRotation = old->_localRotation;
     fresh->_localScale = old->_localScale;
+    fresh->Changed();
     fresh->_parent = old->_parent;
     fresh->_children = std::move(old->_children);
     for (Transform* child : fresh->_children) child->_parent = fresh;

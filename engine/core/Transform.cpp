@@ -23,7 +23,10 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 } // namespace
 
 Vec3 Transform::localEulerAngles() const { return EulerAngles(_localRotation); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { _localRotation = Euler(degrees); }
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    _localRotation = Euler(degrees);
+    Changed();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = Trs(_localPosition, _localRotation, _localScale);
@@ -38,12 +41,14 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
     _localPosition = _parent ? Vec3(_parent->worldToLocalMatrix() * Vec4(world, 1)) : world;
+    Changed();
 }
 
 Quat Transform::rotation() const { return _parent ? glm::normalize(_parent->rotation() * _localRotation) : _localRotation; }
 
 void Transform::SetRotation(Quat world) {
     _localRotation = glm::normalize(_parent ? glm::inverse(_parent->rotation()) * world : world);
+    Changed();
 }
 
 Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
@@ -66,13 +71,22 @@ Vec3 Transform::TransformDirection(Vec3 local) const { return rotation() * local
 Vec3 Transform::InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
 void Transform::Translate(Vec3 worldOffset) { SetPosition(position() + worldOffset); }
-void Transform::Rotate(Vec3 eulerDegrees) { _localRotation = glm::normalize(_localRotation * Euler(eulerDegrees)); }
+void Transform::Rotate(Vec3 eulerDegrees) {
+    _localRotation = glm::normalize(_localRotation * Euler(eulerDegrees));
+    Changed();
+}
 void Transform::LookAt(Vec3 target, Vec3 worldUp) { SetRotation(LookRotation(target - position(), worldUp)); }
 
 Transform* Transform::root() const {
     const Transform* t = this;
     while (t->_parent) t = t->_parent;
     return const_cast<Transform*>(t);
+}
+
+uint64_t Transform::ChangedAt() const {
+    uint64_t at = 0;
+    for (const Transform* t = this; t; t = t->_parent) at = std::max(at, t->_changedAt);
+    return at;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -111,6 +125,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = parent ? SafeDivide(worldScale, parent->lossyScale()) : worldScale;
     }
+    Changed();
     go->world().TouchHierarchy();
     if (go->IsLive()) go->world().RefreshActive(go);
 }

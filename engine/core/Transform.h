@@ -2,6 +2,7 @@
 // Transform: position, rotation and scale of a GameObject and its place in the hierarchy.
 // Every GameObject has exactly one, its first component. World values are derived from the chain
 // of parents on demand.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,11 +17,20 @@ class Transform : public Component {
 public:
     // ---- local pose ------------------------------------------------------------------------------
     Vec3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Changed();
+    }
     Quat localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(Quat q) {
+        _localRotation = glm::normalize(q);
+        Changed();
+    }
     Vec3 localScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        Changed();
+    }
     /// Local Euler angles in degrees (Z, then X, then Y), each in [0, 360).
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
@@ -73,6 +83,14 @@ public:
     /// The descendant at a "/"-separated path of names ("Arm/Hand"), or nullptr.
     Transform* Find(std::string_view path) const;
 
+    // ---- change tracking -------------------------------------------------------------------------
+    /// How many changes of a local position, rotation or scale or of a parent any transform has had
+    /// so far: what was read off a transform while the count stood at n is still right as long as
+    /// its ChangedAt() is at most n.
+    static uint64_t ChangeCount() { return s_changes; }
+    /// The change count at the last change of this transform or of one of its ancestors.
+    uint64_t ChangedAt() const;
+
 private:
     friend class GameObject;
     friend class ObjectWorld;
@@ -81,6 +99,10 @@ private:
     Vec3 _localScale{1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    uint64_t _changedAt = 0;
+
+    void Changed() { _changedAt = ++s_changes; }
+    inline static uint64_t s_changes = 0;
 };
 
 } // namespace engine

@@ -39,8 +39,9 @@ void BodyRecord::FillLayout(uint32_t filterGeneration) {
 
 void BodyRecord::Sync(btDiscreteDynamicsWorld& world) {
     Rigidbody& rb = *rigidbody;
-    Pose pose = WorldPose(*rb.transform());
+    const Transform& transform = *rb.transform();
     if (!proxy || proxy->layout() != wanted) {
+        Pose pose = ReadPose(transform);
         proxy.reset();
         proxy = std::make_unique<PhysicsProxy>(world, wanted, pose);
         if (!kinematic()) {
@@ -52,6 +53,9 @@ void BodyRecord::Sync(btDiscreteDynamicsWorld& world) {
         _simulatedPose = proxy->pose();
         return;
     }
+    // Nothing on the way up to the root changed since the pose was last read: it is the same.
+    if (transform.ChangedAt() <= _lastPoseAt) return;
+    Pose pose = ReadPose(transform);
     if (pose == _lastPose) return;
     _lastPose = pose;
     if (kinematic()) proxy->MoveTo(pose);
@@ -108,6 +112,11 @@ void BodyRecord::PreStep(float dt, Vec3 gravity) {
     contactVelocity = FromBullet(body.getLinearVelocity());
 }
 
+Pose BodyRecord::ReadPose(const Transform& transform) {
+    _lastPoseAt = Transform::ChangeCount();
+    return WorldPose(transform);
+}
+
 void BodyRecord::PostStep() {
     Rigidbody& rb = *rigidbody;
     btRigidBody& body = proxy->body();
@@ -116,7 +125,7 @@ void BodyRecord::PostStep() {
     if (kinematic()) {
         if (moved) {
             transform.SetPositionAndRotation(moved->position, moved->rotation);
-            _lastPose = WorldPose(transform);
+            _lastPose = ReadPose(transform);
         }
         contactVelocity = FromBullet(body.getLinearVelocity());
         return;
@@ -125,7 +134,7 @@ void BodyRecord::PostStep() {
     if (simulated != _simulatedPose || moved) {
         _simulatedPose = simulated;
         transform.SetPositionAndRotation(simulated.position, simulated.rotation);
-        _lastPose = WorldPose(transform);
+        _lastPose = ReadPose(transform);
     }
     rb._velocity = FromBullet(body.getLinearVelocity());
     rb._angularVelocity = FromBullet(body.getAngularVelocity());

@@ -2,6 +2,7 @@
 // BodyRecord: the simulation's bookkeeping for one registered Rigidbody, from OnEnable to OnDisable:
 // its proxy, and the exchange of poses, velocities and forces with the component around each step.
 // Internal to engine/physics.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Rigidbody;
+class Transform;
 
 class BodyRecord {
 public:
@@ -33,7 +35,10 @@ public:
 
 private:
     bool kinematic() const { return wanted.kind == ProxyKind::Kinematic; }
+    /// The transform's world pose, noting when it was read.
+    Pose ReadPose(const Transform& transform);
     Pose _lastPose;                 // the transform's world pose the simulation last agreed with
+    uint64_t _lastPoseAt = 0;       // the transforms' change count when it was read
     Pose _simulatedPose;            // the proxy's pose when it was last written into the transform
     std::optional<Pose> _moveTarget;
     bool _massReported = false;

@@ -26,6 +26,7 @@ struct ColliderRecord {
     ProxyLayout wanted;              // what its own proxy should be, refilled at each sync
     std::unique_ptr<PhysicsProxy> own;
     Pose lastPose;                 // where its own proxy was last put
+    uint64_t lastPoseAt = 0;       // the transforms' change count when lastPose was read off its transform (0: it was not)
     ColliderShape checkedShape;    // the shape its fields were last checked for
     bool checked = false;
 };

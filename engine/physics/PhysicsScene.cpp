@@ -225,7 +225,7 @@ void PhysicsScene::SyncOwnProxies() {
             record.own.reset();
             continue;
         }
-        Pose pose = record.owner ? record.owner->proxy->pose() : WorldPose(*record.collider->transform());
+        Pose pose = OwnProxyPose(record);
         if (!record.own || record.own->layout() != record.wanted) {
             record.own.reset();
             record.own = std::make_unique<PhysicsProxy>(_dynamics, record.wanted, pose);
@@ -238,6 +238,18 @@ void PhysicsScene::SyncOwnProxies() {
         if (record.wanted.kind == ProxyKind::Trigger) record.own->MoveTo(pose);
         else record.own->Teleport(pose);
     }
+}
+
+Pose PhysicsScene::OwnProxyPose(ColliderRecord& record) {
+    if (record.owner) {
+        record.lastPoseAt = 0;
+        return record.owner->proxy->pose();
+    }
+    // The last pose was read off this transform, and nothing on its way up changed since.
+    const Transform& transform = *record.collider->transform();
+    if (record.lastPoseAt != 0 && transform.ChangedAt() <= record.lastPoseAt) return record.lastPose;
+    record.lastPoseAt = Transform::ChangeCount();
+    return WorldPose(transform);
 }
 
 // ---- queries --------------------------------------------------------------------------------------

@@ -62,6 +62,8 @@ private:
     void SyncBodies();
     /// Builds, moves or drops the proxies of static colliders and triggers.
     void SyncOwnProxies();
+    /// Where a collider's own proxy belongs now: with its body, or where its transform is.
+    Pose OwnProxyPose(ColliderRecord& record);
     /// Brings everything up to date for a query.
     void SyncForQuery();
 

@@ -1,4 +1,6 @@
 // Transforms: world and local poses through the hierarchy, re-parenting, sibling order, lookups.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/app/World.h"
@@ -133,6 +135,40 @@ TEST(TransformReplacement, AddingATransformSubclassReplacesThePlainOneKeepingPos
     world.Destroy(go);
     world.Frames(1);
     EXPECT_EQ(parent->transform()->childCount(), 0);
+}
+
+struct Change {
+    const char* what;
+    std::function<void(Transform&)> make;
+};
+
+TEST_F(Transforms, EveryChangeOfAPoseOrParentIsSeenBelowItButNotAboveOrBeside) {
+    Transform* spare = Make("Spare")->transform();
+    const Change changes[] = {
+        {"local position", [](Transform& t) { t.SetLocalPosition({1, 2, 3}); }},
+        {"local rotation", [](Transform& t) { t.SetLocalRotation(Euler({0, 30, 0})); }},
+        {"local euler angles", [](Transform& t) { t.SetLocalEulerAngles({10, 0, 0}); }},
+        {"local scale", [](Transform& t) { t.SetLocalScale({2, 2, 2}); }},
+        {"world position", [](Transform& t) { t.SetPosition({4, 0, 0}); }},
+        {"world rotation", [](Transform& t) { t.SetRotation(Euler({0, 0, 45})); }},
+        {"translate", [](Transform& t) { t.Translate({0, 1, 0}); }},
+        {"rotate", [](Transform& t) { t.Rotate({0, 5, 0}); }},
+        {"look at", [](Transform& t) { t.LookAt({7, 7, 7}); }},
+        {"parent, world pose kept", [&](Transform& t) { t.SetParent(spare); }},
+        {"parent, local pose kept", [&](Transform& t) { t.SetParent(spare, false); }},
+    };
+    for (const Change& change : changes) {
+        Transform* top = Make("Top")->transform();
+        Transform* middle = Make("Middle", top)->transform();
+        Transform* below = Make("Below", middle)->transform();
+        Transform* beside = Make("Beside", top)->transform();
+        const uint64_t read = Transform::ChangeCount();
+        change.make(*middle);
+        EXPECT_GT(middle->ChangedAt(), read) << change.what;
+        EXPECT_GT(below->ChangedAt(), read) << change.what;
+        EXPECT_LE(top->ChangedAt(), read) << change.what;
+        EXPECT_LE(beside->ChangedAt(), read) << change.what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The world's physics: templates kept out, gravity and layer settings, scale,
 // queries, designer data from a scene file, and bad designer values.
+#include <functional>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -94,6 +97,44 @@ TEST_F(PhysicsTest, StaticCollidersMovedByCodeAreFoundWhereTheyAreNow) {
 
     EXPECT_FALSE(physics.Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0)));
     EXPECT_TRUE(physics.Raycast(Vec3(10, 5, 0), Vec3(0, -1, 0)));
+}
+
+TEST_F(PhysicsTest, CollidersAndKinematicBodiesFollowEveryMoveOfAnAncestorAndOnlyThat) {
+    // Each case moves the grandparent of a 1-unit box (at x = 2 below it) so the box ends at x = 12.
+    struct Move {
+        const char* what;
+        std::function<void(Transform&, Transform& elsewhere)> make;
+    };
+    const Move moves[] = {
+        {"position", [](Transform& t, Transform&) { t.SetPosition(Vec3(10, 0, 0)); }},
+        {"rotation",
+         [](Transform& t, Transform&) {
+             t.SetLocalPosition(Vec3(14, 0, 0));
+             t.SetLocalEulerAngles(Vec3(0, 180, 0));
+         }},
+        {"scale", [](Transform& t, Transform&) { t.SetLocalScale(Vec3(6, 1, 1)); }},
+        {"parent", [](Transform& t, Transform& elsewhere) { t.SetParent(&elsewhere, false); }},
+    };
+    for (bool kinematic : {false, true})
+        for (const Move& move : moves) {
+            SCOPED_TRACE(std::string(move.what) + (kinematic ? ", kinematic body" : ", collider"));
+            GameObject* elsewhere = Object("Elsewhere", Vec3(10, 0, 0));
+            GameObject* top = Object("Top", Vec3(0));
+            GameObject* middle = Object("Middle", Vec3(0), top);
+            GameObject* box = Object("Box", Vec3(2, 0, 0), middle);
+            AddBox(box, Vec3(1));
+            if (kinematic) AddBody(box, true);
+            world.Frames(2);
+            ASSERT_TRUE(world.physics().Raycast(Vec3(2, 5, 0), Vec3(0, -1, 0)));
+
+            move.make(*top->transform(), *elsewhere->transform());
+            world.Frames(1);
+            std::optional<RaycastHit> hit = world.physics().Raycast(Vec3(12, 5, 0), Vec3(0, -1, 0));
+            EXPECT_TRUE(hit && hit->collider->gameObject() == box);
+            EXPECT_FALSE(world.physics().Raycast(Vec3(2, 5, 0), Vec3(0, -1, 0)));
+            for (GameObject* go : {top, elsewhere}) world.Destroy(go);
+            world.Frames(1);
+        }
 }
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestColliderItIsAllowedToSee) {

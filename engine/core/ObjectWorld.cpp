@@ -109,7 +109,7 @@ void ObjectWorld::RunStarts() {
 // ---- objects --------------------------------------------------------------------------------------
 
 GameObject* ObjectWorld::CreateDetached(std::string name) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), std::make_unique<Transform>()));
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), Component::Make<Transform>()));
     GameObject* raw = object.get();
     raw->_order = ++_madeCount;
     _objects.Insert(raw->_order, std::move(object));

@@ -39,6 +39,7 @@ TEST(StepLists, ComponentsUpdateInTheOrderTheyWentLiveAndOnesMadeWithoutTheirTyp
     a->AddComponent<UpdatesToo>();
     Component* unknown = b->AddComponent(std::make_unique<Updates>());
     EXPECT_EQ(unknown->steps(), Component::EveryStep);
+    EXPECT_EQ(a->transform()->steps(), 0);  // an object's own transform is visited in no step
     world.Frames(1);
     TheJournal().Clear();
     world.Frames(1);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/actors/Money.h"
 #include "game/app/Game.h"
+#include "game/feedback/NearCameraBurst.h"
 #include "game/level/LevelController.h"
 #include "game/ui/ScreenGame.h"
 #include "game/util/CanvasPositioningExtensions.h"
@@ -46,7 +47,7 @@ void Boss::Update() {
 
 void Boss::SetDamage(float damage) {
     if (_currentHealth <= 0) return;
-    if (hitParticleSystem) hitParticleSystem->Play();
+    if (hitParticleSystem) NearCameraBurst::Play(*hitParticleSystem);
     if (model)
         for (engine::Animator* animator : model->GetComponentsInChildren<engine::Animator>()) animator->SetTrigger("Hit");
     _currentHealth -= damage;
@@ -60,7 +61,7 @@ void Boss::SetDamage(float damage) {
 
 void Boss::SpawnMoney() {
     if (model) model->SetActive(false);
-    if (destroyParticleSystem) destroyParticleSystem->Play();
+    if (destroyParticleSystem) NearCameraBurst::Play(*destroyParticleSystem);
     engine::ObjectWorld& world = gameObject()->world();
     const engine::Vec3 center = transform()->position();
     const float delay = Game::Config().BossCollectMoneyDelay();

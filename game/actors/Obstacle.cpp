@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/app/Game.h"
+#include "game/feedback/NearCameraBurst.h"
 
 namespace Sources {
 
@@ -21,7 +22,7 @@ void Obstacle::Reflect(engine::Fields<Obstacle>& f) {
 
 void Obstacle::Break() {
     if (trigger) trigger->SetEnabled(false);
-    if (destroyParticle) destroyParticle->Play();
+    if (destroyParticle) NearCameraBurst::Play(*destroyParticle);
     for (const auto& collider : defaultColliders)
         if (collider) collider->SetEnabled(false);
     for (const auto& collider : explosionColliders)

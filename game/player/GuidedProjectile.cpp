@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/app/Game.h"
+#include "game/feedback/NearCameraBurst.h"
 
 namespace Sources {
 
@@ -47,7 +48,7 @@ void GuidedProjectile::Update() {
 void GuidedProjectile::Break() {
     for (const auto& body : _rigidbodies)
         if (body) body->isKinematic = false;
-    if (destroyParticle) destroyParticle->Play();
+    if (destroyParticle) NearCameraBurst::Play(*destroyParticle);
 }
 
 } // namespace Sources

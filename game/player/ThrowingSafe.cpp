@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/actors/Money.h"
 #include "game/actors/MoneyTarget.h"
+#include "game/feedback/NearCameraBurst.h"
 #include "game/ui/ScreenGame.h"
 
 namespace Sources {
@@ -45,7 +46,7 @@ void ThrowingSafe::OnTriggerBegin(engine::Collider* other) {
 
 void ThrowingSafe::SpawnMoney() {
     _isBreak = true;
-    if (breakParticle) breakParticle->Play();
+    if (breakParticle) NearCameraBurst::Play(*breakParticle);
     for (const auto& part : destroyParts) {
         if (!part) continue;
         part->transform()->SetParent(nullptr, true);

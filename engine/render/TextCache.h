@@ -1,14 +1,19 @@
 #pragma once
 // TextCache: text labels set by SDL2_ttf into white-on-transparent textures (tinted when drawn),
-// kept while they are drawn and freed once unused for a while. Fonts are TrueType files by
+// kept while they are drawn and freed once unused for a while. An outlined label is one texture in
+// its own colours: the glyphs in the face colour blended over their stroke in the outline colour,
+// the stroke reaching `margin` pixels past the plain label's block on every side. Fonts are TrueType files by
 // resource name (<content>/fonts/<name>.ttf; a content path inside fonts/), or DejaVu Sans for an
 // empty name; a refused name or a missing font is logged once as a warning (naming it) and DejaVu
 // Sans is used instead.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
 
 #include <epoxy/gl.h>
+
+#include "engine/math/Math.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,10 +21,19 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+/// An outline round the glyphs: width pixels (none when 0 or less), the glyphs in face's colour
+/// and the outline in outline's colour and alpha.
+struct TextOutline {
+    int width = 0;
+    Color face{1, 1, 1, 1};
+    Color outline{0, 0, 0, 1};
+};
+
 struct TextTexture {
     GLuint id = 0;
     int width = 0;   // pixels
     int height = 0;
+    int margin = 0;  // pixels of outline on each side of the plain label's block
     int lastUsedFrame = 0;
 };
 
@@ -32,17 +46,20 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     /// The texture of text in font at pixelSize pixels, lines broken at wrapWidth pixels (0: only
-    /// at "\n") and aligned within the block; nullptr for empty text or when no font opens.
+    /// at "\n") and aligned within the block, outlined as asked (the face colour's alpha is left to
+    /// the tint); nullptr for empty text or when no font opens.
     const TextTexture* Get(const std::string& font, int pixelSize, int wrapWidth, TextAlign align, const std::string& text,
-                           int frame);
+                           int frame, const TextOutline& outline = {});
     /// Frees the textures not used during the last unusedFrames frames.
     void Collect(int frame, int unusedFrames);
 
 private:
-    TTF_Font* Font(const std::string& name, int pixelSize);
-    using Key = std::tuple<std::string, int, int, int, std::string>;
+    /// The font at pixelSize, its glyphs stroked outline pixels wide (0: plain).
+    TTF_Font* Font(const std::string& name, int pixelSize, int outline);
+    // font, size, wrap width, alignment, outline width, face and outline colours (0 when plain), text
+    using Key = std::tuple<std::string, int, int, int, int, uint32_t, uint32_t, std::string>;
     std::string _content;
-    std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> _fonts;
     std::map<Key, TextTexture> _texts;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -26,6 +27,18 @@ struct Coverage {
     float At(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return 0;
         return static_cast<float>(alpha[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]) / 255;
+    }
+    /// The first column with ink and one past the last, moved right by shift; (shift, shift) when
+    /// there is none.
+    std::pair<int, int> InkColumns(int shift) const {
+        int first = width, last = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (alpha[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] > 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x + 1);
+                }
+        return first < last ? std::make_pair(first + shift, last + shift) : std::make_pair(shift, shift);
     }
 };
 
@@ -110,12 +123,20 @@ const TextTexture* TextCache::Get(const std::string& font, int pixelSize, int wr
     Coverage stroke;
     if (TTF_Font* stroked = margin > 0 ? Font(font, pixelSize, margin) : nullptr)
         stroke = Set(stroked, align, text, wrapWidth > 0 ? wrapWidth + 2 * margin : 0);
-    TextTexture texture{0, std::max(glyphs.width + 2 * margin, stroke.width), std::max(glyphs.height + 2 * margin, stroke.height), margin, frame};
-    // The glyphs over their stroke, straight alpha, rows bottom-up for GL.
+    // Only the columns with ink (at least one, so a blank label is kept too), glyphs over their
+    // stroke, straight alpha, rows bottom-up for GL.
+    auto [first, last] = glyphs.InkColumns(margin);
+    if (!stroke.alpha.empty()) {
+        auto [strokeFirst, strokeLast] = stroke.InkColumns(0);
+        if (strokeFirst < strokeLast) first = std::min(first, strokeFirst), last = std::max(last, strokeLast);
+    }
+    last = std::max(last, first + 1);
+    const int height = std::max(glyphs.height + 2 * margin, stroke.height);
+    TextTexture texture{0, last - first, height, glyphs.width, glyphs.height, first - margin, glyphs.height + margin - height, frame};
     std::vector<unsigned char> pixels(static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height) * 4);
     for (int row = 0; row < texture.height; ++row) {
         unsigned char* out = pixels.data() + static_cast<size_t>(texture.height - 1 - row) * static_cast<size_t>(texture.width) * 4;
-        for (int x = 0; x < texture.width; ++x, out += 4) {
+        for (int x = first; x < last; ++x, out += 4) {
             const float over = glyphs.At(x - margin, row - margin);
             const float under = stroke.At(x, row) * outline.outline.a * (1 - over);
             const float alpha = over + under;

@@ -1,8 +1,7 @@
 #pragma once
 // TextCache: text labels set by SDL2_ttf into white-on-transparent textures (tinted when drawn),
 // kept while they are drawn and freed once unused for a while. An outlined label is one texture in
-// its own colours: the glyphs in the face colour blended over their stroke in the outline colour,
-// the stroke reaching `margin` pixels past the plain label's block on every side. Fonts are TrueType files by
+// its own colours: the glyphs in the face colour blended over their stroke in the outline colour. Fonts are TrueType files by
 // resource name (<content>/fonts/<name>.ttf; a content path inside fonts/), or DejaVu Sans for an
 // empty name; a refused name or a missing font is logged once as a warning (naming it) and DejaVu
 // Sans is used instead.
@@ -29,11 +28,17 @@ struct TextOutline {
     Color outline{0, 0, 0, 1};
 };
 
+/// A set label. The texture keeps only the columns with ink of the label's block (as wide as the
+/// wrap width when lines are broken) and its outline; it lies left and bottom pixels right and up
+/// from the block's bottom-left corner (negative for an outline reaching out past the block).
 struct TextTexture {
     GLuint id = 0;
-    int width = 0;   // pixels
+    int width = 0;   // pixels of the texture
     int height = 0;
-    int margin = 0;  // pixels of outline on each side of the plain label's block
+    int blockWidth = 0;   // pixels of the block, which the alignment places
+    int blockHeight = 0;
+    int left = 0;
+    int bottom = 0;
     int lastUsedFrame = 0;
 };
 

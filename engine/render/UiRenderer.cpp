@@ -75,16 +75,16 @@ void UiRenderer::DrawText(const Text& text, const RectTransform& rect, const Col
     if (!texture) return;
     // An outlined label comes in its own colours: only its alpha is left to the tint.
     const Color tint = outline.width > 0 ? Color(1, 1, 1, color.a) : color;
-    const float m = static_cast<float>(texture->margin);
-    float w = static_cast<float>(texture->width) - 2 * m, h = static_cast<float>(texture->height) - 2 * m;
-    // Whole pixels keep the glyphs sharp; the outline reaches past the glyphs' block by its margin.
-    float x = std::round(column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.x + box.width - w) - m;
-    float y = std::round(row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2 : box.y) - m;
-    w += 2 * m;
-    h += 2 * m;
+    const float w = static_cast<float>(texture->blockWidth), h = static_cast<float>(texture->blockHeight);
+    // Whole pixels keep the glyphs sharp; the texture lies where its ink lies in the block.
+    const float x = std::round(column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.x + box.width - w) +
+                    static_cast<float>(texture->left);
+    const float y = std::round(row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2 : box.y) +
+                    static_cast<float>(texture->bottom);
+    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
     _batch.SetTexture(texture->id);
-    _batch.AddQuad({Vec3(x, y, 0), Vec2(0, 0), tint}, {Vec3(x, y + h, 0), Vec2(0, 1), tint}, {Vec3(x + w, y + h, 0), Vec2(1, 1), tint},
-                   {Vec3(x + w, y, 0), Vec2(1, 0), tint});
+    _batch.AddQuad({Vec3(x, y, 0), Vec2(0, 0), tint}, {Vec3(x, y + th, 0), Vec2(0, 1), tint}, {Vec3(x + tw, y + th, 0), Vec2(1, 1), tint},
+                   {Vec3(x + tw, y, 0), Vec2(1, 0), tint});
 }
 
 } // namespace engine

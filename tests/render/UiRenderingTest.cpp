@@ -128,7 +128,7 @@ Box DominantBox(const Pixels& frame, int channel) {
 
 class OutlinedText : public UiRendering, public ::testing::WithParamInterface<TextAnchor> {};
 
-TEST_P(OutlinedText, RingsTheFaceInTheOutlineColourAndLeavesTheFaceWhereItWas) {
+TEST_P(OutlinedText, SitsWhereItsAlignmentPutsItAndAnOutlineRingsItWithoutMovingIt) {
     GameObject* label = world.CreateObject("Label", AddCanvas("Canvas")->transform());
     auto* rect = label->AddComponent<RectTransform>();
     rect->anchorMin = Vec2(0.1f);
@@ -141,6 +141,15 @@ TEST_P(OutlinedText, RingsTheFaceInTheOutlineColourAndLeavesTheFaceWhereItWas) {
     text->color = Color(0, 0, 1, 1);
     const Box plain = DominantBox(Frame(), 2);
     ASSERT_LE(plain.left, plain.right);
+    // The rectangle runs from 27 to 243 across and 48 to 432 up; the glyph's side bearings and the
+    // line's ascent and descent leave some room.
+    const int column = static_cast<int>(GetParam()) % 3, row = static_cast<int>(GetParam()) / 3;
+    if (column == 0) EXPECT_NEAR(plain.left, 27 + 10, 8);
+    if (column == 1) EXPECT_NEAR((plain.left + plain.right) / 2, 135, 2);
+    if (column == 2) EXPECT_NEAR(plain.right, 243 - 10, 8);
+    if (row == 0) EXPECT_NEAR(plain.top, 432 - 20, 15);
+    if (row == 1) EXPECT_NEAR((plain.bottom + plain.top) / 2, 240, 15);
+    if (row == 2) EXPECT_NEAR(plain.bottom, 48 + 25, 15);
 
     text->outlineWidth = 24;  // 6 pixels
     text->outlineColor = Color(1, 0, 0, 1);

@@ -123,6 +123,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable was called and OnDisable not yet
+    bool _destroyDelivered = false; // OnDestroy was called (a tree destroyed with parts of it finishes them twice)
     bool _live = false;             // registered in the world's lists
     bool _listed = false;           // in the lists of its steps: live, active and enabled
     uint8_t _steps = EveryStep;

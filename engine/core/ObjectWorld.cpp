@@ -271,7 +271,10 @@ void ObjectWorld::FinalizeDestroy(Component* c) {
         c->_enableDelivered = false;
         c->OnDisable();
     }
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken && !c->_destroyDelivered) {
+        c->_destroyDelivered = true;
+        c->OnDestroy();
+    }
     _scheduler.StopAll(c->Id());
 }
 

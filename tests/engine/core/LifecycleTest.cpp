@@ -1,6 +1,7 @@
 // The order in which the world calls components: creation, activation, destruction, frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -150,6 +151,38 @@ TEST_F(Lifecycle, DestroyedObjectsTestAsMissingAtOnceAndGetOnDisableAndOnDestroy
     EXPECT_EQ(Log(), (Entries{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
     EXPECT_EQ(world.Find("A"), nullptr);
     EXPECT_TRUE(world.activeScene()->rootObjects().empty());
+}
+
+// Whatever order a tree and parts of it are destroyed in within one frame, each component hears
+// OnDisable and OnDestroy once.
+TEST_F(Lifecycle, AComponentDestroyedWithItsObjectOrTreeInTheSameFrameGetsOnDestroyOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(TestWorld&, GameObject* parent, GameObject* child)> destroy;
+    };
+    const Case cases[] = {
+        {"child, then parent", [](TestWorld& w, GameObject* p, GameObject* c) { w.Destroy(c); w.Destroy(p); }},
+        {"parent, then child", [](TestWorld& w, GameObject* p, GameObject* c) { w.Destroy(p); w.Destroy(c); }},
+        {"child's component, then parent",
+         [](TestWorld& w, GameObject* p, GameObject* c) { w.Destroy(c->GetComponent<Recorder>()); w.Destroy(p); }},
+        {"parent's component, then parent",
+         [](TestWorld& w, GameObject* p, GameObject*) { w.Destroy(p->GetComponent<Recorder>()); w.Destroy(p); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject* parent = world.CreateObject("P");
+        GameObject* child = world.CreateObject("C", parent->transform());
+        parent->AddComponent<Recorder>();
+        child->AddComponent<Recorder>();
+        world.Frames(1);
+        TheJournal().Clear();
+        test.destroy(world, parent, child);
+        world.Frames(1);
+        Entries log = Log();
+        for (const char* entry : {"P.OnDisable", "P.OnDestroy", "C.OnDisable", "C.OnDestroy"})
+            EXPECT_EQ(std::count(log.begin(), log.end(), entry), 1) << entry;
+        EXPECT_EQ(world.Find("P"), nullptr);
+    }
 }
 
 // Destroys another object's component in its Update.

@@ -84,8 +84,8 @@ TextCache::~TextCache() {
     TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(const std::string& name, int pixelSize, int outline) {
-    auto key = std::make_tuple(name, pixelSize, outline);
+TTF_Font* TextCache::Font(const std::string& name, int pixelSize) {
+    auto key = std::make_pair(name, pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second;
     TTF_Font* font = nullptr;
     if (!name.empty()) {
@@ -100,7 +100,6 @@ TTF_Font* TextCache::Font(const std::string& name, int pixelSize, int outline) {
     }
     if (!font) font = TTF_OpenFont(kDefaultFont, pixelSize);
     if (!font) Log::Error("{}: cannot open the default font ({})", kDefaultFont, TTF_GetError());
-    if (font && outline > 0) TTF_SetFontOutline(font, outline);
     return _fonts[key] = font;
 }
 
@@ -114,15 +113,19 @@ const TextTexture* TextCache::Get(const std::string& font, int pixelSize, int wr
         it->second.lastUsedFrame = frame;
         return &it->second;
     }
-    TTF_Font* ttf = Font(font, pixelSize, 0);
+    TTF_Font* ttf = Font(font, pixelSize);
     if (!ttf) return nullptr;
     const Coverage glyphs = Set(ttf, align, text, wrapWidth);
     if (glyphs.alpha.empty()) return nullptr;
     // The stroked glyphs are set margin pixels further out on every side, their lines broken at the
-    // same places when the block is as much wider.
+    // same places when the block is as much wider. The same font strokes them (a font a size costs
+    // far more memory than setting its glyphs again).
     Coverage stroke;
-    if (TTF_Font* stroked = margin > 0 ? Font(font, pixelSize, margin) : nullptr)
-        stroke = Set(stroked, align, text, wrapWidth > 0 ? wrapWidth + 2 * margin : 0);
+    if (margin > 0) {
+        TTF_SetFontOutline(ttf, margin);
+        stroke = Set(ttf, align, text, wrapWidth > 0 ? wrapWidth + 2 * margin : 0);
+        TTF_SetFontOutline(ttf, 0);
+    }
     // Only the columns with ink (at least one, so a blank label is kept too), glyphs over their
     // stroke, straight alpha, rows bottom-up for GL.
     auto [first, last] = glyphs.InkColumns(margin);

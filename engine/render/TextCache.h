@@ -59,12 +59,11 @@ public:
     void Collect(int frame, int unusedFrames);
 
 private:
-    /// The font at pixelSize, its glyphs stroked outline pixels wide (0: plain).
-    TTF_Font* Font(const std::string& name, int pixelSize, int outline);
+    TTF_Font* Font(const std::string& name, int pixelSize);
     // font, size, wrap width, alignment, outline width, face and outline colours (0 when plain), text
     using Key = std::tuple<std::string, int, int, int, int, uint32_t, uint32_t, std::string>;
     std::string _content;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> _fonts;
+    std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
     std::map<Key, TextTexture> _texts;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/render/UiRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <epoxy/gl.h>
@@ -62,29 +61,16 @@ void UiRenderer::DrawText(const Text& text, const RectTransform& rect, const Col
     Rect box = rect.ScreenRect();
     int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     TextAlign align = column == 0 ? TextAlign::Left : column == 1 ? TextAlign::Center : TextAlign::Right;
-    const float pixelSize = text.PixelFontSize();
-    TextOutline outline;
-    if (text.outlineWidth > 0 && text.fontSize > 0) {
-        // At least a pixel, however small the label is drawn.
-        outline.width = std::max(1, static_cast<int>(std::lround(text.outlineWidth * pixelSize / static_cast<float>(text.fontSize))));
-        outline.face = color;
-        outline.outline = text.outlineColor;
-    }
-    const TextTexture* texture = _texts.Get(text.font, static_cast<int>(std::lround(pixelSize)), static_cast<int>(std::lround(box.width)), align,
-                                            text.text, frame, outline);
+    const TextTexture* texture = _texts.Get(text.font, static_cast<int>(std::lround(text.PixelFontSize())),
+                                            static_cast<int>(std::lround(box.width)), align, text.text, frame);
     if (!texture) return;
-    // An outlined label comes in its own colours: only its alpha is left to the tint.
-    const Color tint = outline.width > 0 ? Color(1, 1, 1, color.a) : color;
-    const float w = static_cast<float>(texture->blockWidth), h = static_cast<float>(texture->blockHeight);
-    // Whole pixels keep the glyphs sharp; the texture lies where its ink lies in the block.
-    const float x = std::round(column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.x + box.width - w) +
-                    static_cast<float>(texture->left);
-    const float y = std::round(row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2 : box.y) +
-                    static_cast<float>(texture->bottom);
-    const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+    float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+    // Whole pixels keep the glyphs sharp.
+    float x = std::round(column == 0 ? box.x : column == 1 ? box.x + (box.width - w) / 2 : box.x + box.width - w);
+    float y = std::round(row == 0 ? box.y + box.height - h : row == 1 ? box.y + (box.height - h) / 2 : box.y);
     _batch.SetTexture(texture->id);
-    _batch.AddQuad({Vec3(x, y, 0), Vec2(0, 0), tint}, {Vec3(x, y + th, 0), Vec2(0, 1), tint}, {Vec3(x + tw, y + th, 0), Vec2(1, 1), tint},
-                   {Vec3(x + tw, y, 0), Vec2(1, 0), tint});
+    _batch.AddQuad({Vec3(x, y, 0), Vec2(0, 0), color}, {Vec3(x, y + h, 0), Vec2(0, 1), color}, {Vec3(x + w, y + h, 0), Vec2(1, 1), color},
+                   {Vec3(x + w, y, 0), Vec2(1, 0), color});
 }
 
 } // namespace engine

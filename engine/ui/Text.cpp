@@ -12,8 +12,6 @@ void Text::Reflect(Fields<Text>& f) {
     f("font", &Text::font);
     f("fontSize", &Text::fontSize);
     f("alignment", &Text::alignment);
-    f("outlineWidth", &Text::outlineWidth);
-    f("outlineColor", &Text::outlineColor);
 }
 
 float Text::PixelFontSize() const {

@@ -5,10 +5,7 @@
 // font [""] the font's resource name, empty for the default font; fontSize [14] canvas units
 // (PixelFontSize gives screen pixels); alignment [UpperLeft] where the text block sits in the
 // rectangle: "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-// "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"; outlineWidth [0] canvas units of outline
-// round the glyphs (none when 0; it grows with the label as fontSize does); outlineColor [black]. An
-// outlined label is drawn as one picture: the glyphs in color over the outline in outlineColor, both
-// fading with color's alpha.
+// "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight".
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -41,8 +38,6 @@ public:
     std::string font;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    float outlineWidth = 0;
-    Color outlineColor{0, 0, 0, 1};
 
     /// Declares the designer fields listed above.
     static void Reflect(Fields<Text>& f);

@@ -1,5 +1,7 @@
 #include "game/ui/TextShadow.h"
 
+#include <cmath>
+
 #include "engine/app/World.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -20,32 +22,46 @@ void TextShadow::OnCreate() {
         engine::Log::Error("TextShadow on '{}' needs a text label on its object", gameObject()->name);
         return;
     }
-    engine::GameObject* face = gameObject()->world().CreateObject("Face", transform());
-    auto* rect = face->AddComponent<engine::RectTransform>();
+    const engine::Vec2 face(-_offset.x, _offset.y);
+    if (_outline > 0) {
+        for (int i = 0; i < 4; ++i) {  // the four diagonals: an outline at a quarter of the cost of a full ring
+            const float angle = glm::quarter_pi<float>() * static_cast<float>(2 * i + 1);
+            AddCopy("Outline", face + _outline * engine::Vec2(std::cos(angle), std::sin(angle)));
+        }
+    }
+    AddCopy("Face", face);
+    PostUpdate();
+}
+
+engine::Text* TextShadow::AddCopy(const char* name, engine::Vec2 offset) {
+    engine::GameObject* copy = gameObject()->world().CreateObject(name, transform());
+    auto* rect = copy->AddComponent<engine::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
-    rect->anchoredPosition = {-_offset.x, _offset.y};
-    auto* text = face->AddComponent<engine::Text>();
+    rect->anchoredPosition = offset;
+    auto* text = copy->AddComponent<engine::Text>();
     text->raycastTarget = false;
-    text->outlineWidth = _outline;
-    _face = text;
-    PostUpdate();
+    _copies.emplace_back(text);
+    return text;
 }
 
 void TextShadow::PostUpdate() {
     const engine::Text* shown = _label.Get();
-    engine::Text* live = _face.Get();
-    if (!shown || !live) return;
+    if (!shown) return;
     const engine::Text& label = *shown;
-    engine::Text& face = *live;
-    if (face.text != label.text) face.text = label.text;
-    if (face.font != label.font) face.font = label.font;
-    face.fontSize = label.fontSize;
-    face.alignment = label.alignment;
-    face.color = engine::Color(engine::Vec3(_faceColor), _faceColor.a * label.color.a);
-    face.outlineColor = engine::Color(engine::Vec3(label.color), 1);  // fades with the face
-    if (face.enabled() != label.enabled()) face.SetEnabled(label.enabled());
+    for (size_t i = 0; i < _copies.size(); ++i) {
+        engine::Text* live = _copies[i].Get();
+        if (!live) continue;
+        engine::Text& copy = *live;
+        if (copy.text != label.text) copy.text = label.text;
+        if (copy.font != label.font) copy.font = label.font;
+        copy.fontSize = label.fontSize;
+        copy.alignment = label.alignment;
+        const bool face = i + 1 == _copies.size();
+        copy.color = face ? engine::Color(engine::Vec3(_faceColor), _faceColor.a * label.color.a) : label.color;
+        if (copy.enabled() != label.enabled()) copy.SetEnabled(label.enabled());
+    }
 }
 
 } // namespace Sources::UI

@@ -59,31 +59,5 @@ TEST_F(FontFiles, AFontInsideTheFontsFolderOpensWithoutAWarning) {
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << ::testing::PrintToString(log.Texts());
 }
 
-struct InkCase {
-    const char* name;
-    TextOutline outline;
-};
-
-class TextInk : public FontFiles, public ::testing::WithParamInterface<InkCase> {};
-
-TEST_P(TextInk, AWrappedLabelsTextureKeepsOnlyTheColumnsWithInkAndSaysWhereTheyLieInTheBlock) {
-    TextCache cache(folder.Path("content"));
-    const int margin = GetParam().outline.width;
-    const TextTexture* wide = cache.Get("", 40, 600, TextAlign::Center, "Hi", 1, GetParam().outline);
-    const TextTexture* tight = cache.Get("", 40, 0, TextAlign::Left, "Hi", 1, GetParam().outline);
-    ASSERT_TRUE(wide && tight);
-    EXPECT_EQ(wide->blockWidth, 600);
-    EXPECT_EQ(wide->width, tight->width);  // the same ink, 560-odd empty columns fewer
-    EXPECT_LT(wide->width, 100);
-    EXPECT_EQ(wide->height, wide->blockHeight + 2 * margin);
-    EXPECT_EQ(wide->bottom, -margin);
-    // Centred in the block, as SDL_ttf sets it.
-    EXPECT_NEAR(wide->left - tight->left, (600 - tight->blockWidth) / 2, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Outlines, TextInk,
-                         ::testing::Values(InkCase{"Plain", {}}, InkCase{"Outlined", {3, Color(1), Color(0, 0, 0, 1)}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 } // namespace
 } // namespace engine::testing

@@ -1,6 +1,5 @@
 // Drawing the UI: canvas order, canvas-group fading (a hidden group draws nothing), filled images
-// and sprites, outlined text, checked on real pixels.
-#include <algorithm>
+// and sprites, checked on real pixels.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "support/TempFolder.h"
 
 namespace engine::testing {
@@ -107,71 +105,6 @@ TEST_F(UiRendering, ASpriteIsDrawnTintedByTheImageColour) {
     EXPECT_TRUE(Near(frame.At(width * 20 / 100, height / 2), {255, 255, 0}, 2));
     EXPECT_TRUE(Near(frame.At(width * 80 / 100, height / 2), {0, 0, 0}, 2));
 }
-
-/// The smallest box holding every pixel of frame whose colour is dominated by channel; empty
-/// (right < left) when there is none.
-struct Box {
-    int left = 1 << 20, bottom = 1 << 20, right = -1, top = -1;
-};
-Box DominantBox(const Pixels& frame, int channel) {
-    Box box;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (Dominant(frame.At(x, y), channel)) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.bottom = std::min(box.bottom, y);
-                box.top = std::max(box.top, y);
-            }
-    return box;
-}
-
-class OutlinedText : public UiRendering, public ::testing::WithParamInterface<TextAnchor> {};
-
-TEST_P(OutlinedText, SitsWhereItsAlignmentPutsItAndAnOutlineRingsItWithoutMovingIt) {
-    GameObject* label = world.CreateObject("Label", AddCanvas("Canvas")->transform());
-    auto* rect = label->AddComponent<RectTransform>();
-    rect->anchorMin = Vec2(0.1f);
-    rect->anchorMax = Vec2(0.9f);
-    rect->sizeDelta = Vec2(0);
-    auto* text = label->AddComponent<Text>();
-    text->text = "I";
-    text->fontSize = 400;  // 100 pixels at a quarter of the reference resolution
-    text->alignment = GetParam();
-    text->color = Color(0, 0, 1, 1);
-    const Box plain = DominantBox(Frame(), 2);
-    ASSERT_LE(plain.left, plain.right);
-    // The rectangle runs from 27 to 243 across and 48 to 432 up; the glyph's side bearings and the
-    // line's ascent and descent leave some room.
-    const int column = static_cast<int>(GetParam()) % 3, row = static_cast<int>(GetParam()) / 3;
-    if (column == 0) EXPECT_NEAR(plain.left, 27 + 10, 8);
-    if (column == 1) EXPECT_NEAR((plain.left + plain.right) / 2, 135, 2);
-    if (column == 2) EXPECT_NEAR(plain.right, 243 - 10, 8);
-    if (row == 0) EXPECT_NEAR(plain.top, 432 - 20, 15);
-    if (row == 1) EXPECT_NEAR((plain.bottom + plain.top) / 2, 240, 15);
-    if (row == 2) EXPECT_NEAR(plain.bottom, 48 + 25, 15);
-
-    text->outlineWidth = 24;  // 6 pixels
-    text->outlineColor = Color(1, 0, 0, 1);
-    const Pixels frame = Frame();
-    const Box face = DominantBox(frame, 2), outline = DominantBox(frame, 0);
-    EXPECT_NEAR(face.left, plain.left, 1);
-    EXPECT_NEAR(face.right, plain.right, 1);
-    EXPECT_NEAR(face.bottom, plain.bottom, 1);
-    EXPECT_NEAR(face.top, plain.top, 1);
-    for (int reach : {face.left - outline.left, outline.right - face.right, face.bottom - outline.bottom, outline.top - face.top}) {
-        EXPECT_GE(reach, 4);
-        EXPECT_LE(reach, 8);
-    }
-    const int middleX = (face.left + face.right) / 2, middleY = (face.bottom + face.top) / 2;
-    EXPECT_TRUE(Near(frame.At(middleX, middleY), {0, 0, 255}, 8));
-    EXPECT_TRUE(Near(frame.At(face.left - 3, middleY), {255, 0, 0}, 8));
-    EXPECT_TRUE(Near(frame.At(face.right + 3, middleY), {255, 0, 0}, 8));
-    EXPECT_TRUE(Near(frame.At(middleX, face.top + 3), {255, 0, 0}, 8));
-}
-
-INSTANTIATE_TEST_SUITE_P(Alignments, OutlinedText, ::testing::Values(TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight),
-                         [](const auto& info) { return std::string(kTextAnchorNames[static_cast<int>(info.param)]); });
 
 TEST_F(UiRendering, TheJoystickIsDrawnOnlyWhileHeldWhereThePointerWentDown) {
     GameObject* canvas = AddCanvas("Canvas");

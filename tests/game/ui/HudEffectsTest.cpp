@@ -21,7 +21,7 @@ using engine::testing::SnippetWorld;
 /// The x scale of an object.
 float ScaleOf(SnippetWorld& world, const std::string& path) { return world.Find(path)->transform()->localScale().x; }
 
-TEST(TextShadow, TheFaceFollowsTheLabelsTextLookAndSwitchOutlinedInTheLabelsColour) {
+TEST(TextShadow, TheOutlineAndTheFaceFollowTheLabelsTextLookAndSwitch) {
     SnippetWorld world;
     world.Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Score", "components": [{"type": "RectTransform", "sizeDelta": [300, 100]},
@@ -31,27 +31,30 @@ TEST(TextShadow, TheFaceFollowsTheLabelsTextLookAndSwitchOutlinedInTheLabelsColo
     engine::Transform* score = world.Find("Canvas/Score")->transform();
     auto* label = score->GetComponent<engine::Text>();
     auto* shadow = score->GetComponent<Sources::UI::TextShadow>();
-    ASSERT_EQ(score->children().size(), 1u);  // the face alone, outlined
-    auto* face = shadow->Face();
-    ASSERT_EQ(face, score->children().front()->GetComponent<engine::Text>());
-    EXPECT_EQ(static_cast<engine::RectTransform*>(score->children().front())->anchoredPosition, Vec2(-4, 6));
-    EXPECT_EQ(face->outlineWidth, 3);
-    EXPECT_EQ(label->outlineWidth, 0);  // the shadow has none
+    std::vector<engine::Transform*> copies = score->children();
+    ASSERT_EQ(copies.size(), 5u);  // four outline copies, then the face
+    ASSERT_EQ(shadow->Face(), copies.back()->GetComponent<engine::Text>());
+    EXPECT_EQ(static_cast<engine::RectTransform*>(copies.back())->anchoredPosition, Vec2(-4, 6));
+    EXPECT_NEAR(glm::distance(static_cast<engine::RectTransform*>(copies[0])->anchoredPosition, Vec2(-4, 6)), 3, 1e-4f);
 
     label->text = "120";
     label->fontSize = 56;
-    label->color = engine::Color(0.2f, 0.1f, 0.3f, 0.5f);
+    label->color.a = 0.5f;
     label->SetEnabled(false);
     world.Frames(1);
-    EXPECT_EQ(face->text, "120");
-    EXPECT_EQ(face->fontSize, 56);
-    EXPECT_EQ(face->font, "Comfortaa-Bold");
-    EXPECT_FALSE(face->enabled());
-    EXPECT_EQ(face->color, engine::Color(1, 1, 1, 0.5f));
-    EXPECT_EQ(face->outlineColor, engine::Color(0.2f, 0.1f, 0.3f, 1));  // faded with the face's alpha
+    for (size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* copy = copies[i]->GetComponent<engine::Text>();
+        EXPECT_EQ(copy->text, "120");
+        EXPECT_EQ(copy->fontSize, 56);
+        EXPECT_EQ(copy->font, "Comfortaa-Bold");
+        EXPECT_FALSE(copy->enabled());
+        const engine::Color expected = i + 1 == copies.size() ? engine::Color(1, 1, 1, 0.5f) : label->color;
+        EXPECT_EQ(copy->color, expected);
+    }
     label->SetEnabled(true);
     world.Frames(1);
-    EXPECT_TRUE(face->enabled());
+    EXPECT_TRUE(shadow->Face()->enabled());
 }
 
 struct PopCase {
